@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/form.h"
+
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+const char *const clientMarker = "tk_form_client";
+}
+
+TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window), m_client(new QWidget(this))
+{
+    m_client->setObjectName(QString());
+    m_client->setProperty(clientMarker, true);
+    m_client->setAutoFillBackground(true);
+    setColor(m_color);
+    resize(320, 240);
+}
+
+TForm::~TForm() = default;
+
+TForm *TForm::formOfClient(const QWidget *widget)
+{
+    if (!widget || !widget->property(clientMarker).toBool())
+        return nullptr;
+    return qobject_cast<TForm *>(widget->parentWidget());
+}
+
+QSize TForm::parentOuterSize(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return QSize();
+    if (const TForm *form = formOfClient(parent))
+        return QSize(form->Width(), form->Height());
+    return parent->size();
+}
+
+QList<QWidget *> TForm::Controls() const
+{
+    return m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QMargins TForm::frameMargins() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void TForm::setWidth(int width)
+{
+    const QMargins m = frameMargins();
+    resize(qMax(0, width - m.left() - m.right()), height());
+}
+
+void TForm::setHeight(int height)
+{
+    const QMargins m = frameMargins();
+    resize(width(), qMax(0, height - m.top() - m.bottom()));
+}
+
+int TForm::menuHeight() const
+{
+    if (!m_menu)
+        return 0;
+    QMenuBar *bar = m_menu->menuBar();
+    return bar->heightForWidth(width()) > 0 ? bar->heightForWidth(width()) : bar->sizeHint().height();
+}
+
+void TForm::setClientSize(int width, int height)
+{
+    resize(width, height + menuHeight());
+    layoutClient();
+}
+
+void TForm::layoutClient()
+{
+    const int menu = menuHeight();
+    if (m_menu)
+        m_menu->menuBar()->setGeometry(0, 0, width(), menu);
+    const QRect area(0, menu, width(), qMax(0, height() - menu));
+    if (m_client->geometry() != area) {
+        m_client->setGeometry(area);
+        // Hidden widgets get their resize events only when shown; anchored controls follow at once.
+        tk::realignControls(m_client);
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutClient();
+}
+
+tk::TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMaximized)
+        return tk::wsMaximized;
+    if (s & Qt::WindowMinimized)
+        return tk::wsMinimized;
+    return tk::wsNormal;
+}
+
+void TForm::setWindowState(tk::TWindowState state)
+{
+    switch (state) {
+    case tk::wsNormal: QWidget::setWindowState(Qt::WindowNoState); break;
+    case tk::wsMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
+    case tk::wsMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
+    }
+}
+
+void TForm::setColor(tk::TColor color)
+{
+    m_color = color;
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, tk::toQColor(color));
+    m_client->setPalette(palette);
+}
+
+void TForm::setMenu(TMainMenu *menu)
+{
+    if (menu == m_menu)
+        return;
+    if (m_menu && m_menu->menuBar()->parent() == this)
+        m_menu->menuBar()->setParent(nullptr);
+    m_menu = menu;
+    if (m_menu) {
+        QMenuBar *bar = m_menu->menuBar();
+        bar->setParent(this);
+        bar->show();
+    }
+    const int clientHeight = m_client->height();
+    resize(width(), clientHeight + menuHeight());
+    layoutClient();
+}
+
+void TForm::setStayOnTop(bool on)
+{
+    if (on == StayOnTop())
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+}
+
+void TForm::setMinimumOuterSize(int width, int height)
+{
+    m_minimumOuter = QSize(width, height);
+    const QMargins m = frameMargins();
+    setMinimumSize(qMax(0, width - m.left() - m.right()), qMax(0, height - m.top() - m.bottom()));
+}
+
+void TForm::setDefaultButton(QAbstractButton *button)
+{
+    m_defaultButton = button;
+    if (!m_enter) {
+        m_enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+        m_enterPad = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+        for (QShortcut *s : {m_enter, m_enterPad})
+            connect(s, &QShortcut::activated, this, [this] {
+                if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
+                    m_defaultButton->click();
+            });
+    }
+}
+
+void TForm::setCancelButton(QAbstractButton *button)
+{
+    m_cancelButton = button;
+    if (!m_escape) {
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(m_escape, &QShortcut::activated, this, [this] {
+            if (m_cancelButton && m_cancelButton->isEnabled() && m_cancelButton->isVisible())
+                m_cancelButton->click();
+        });
+    }
+}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        activationChanged(true);
+        break;
+    case QEvent::WindowDeactivate:
+        activationChanged(false);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::activationChanged(bool active)
+{
+    const tk::TNotifyEvent handler = active ? OnActivate : OnDeactivate;
+    if (handler)
+        TApplication::guard([&] { handler(this); });
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_minimumOuter.isEmpty())
+        setMinimumOuterSize(m_minimumOuter.width(), m_minimumOuter.height());
+    if (m_position == poMainFormCenter && !event->spontaneous()) {
+        QWidget *main = tk::Application()->MainForm();
+        const QRect over = main && main != this ? main->frameGeometry()
+                                                : (screen() ? screen()->availableGeometry() : QRect());
+        if (over.isValid()) {
+            const QRect me = frameGeometry();
+            move(over.left() + (over.width() - me.width()) / 2, over.top() + (over.height() - me.height()) / 2);
+        }
+    }
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    const bool isMain = tk::Application()->MainForm() == this;
+    tk::TCloseAction action = isMain ? tk::caFree : tk::caHide;
+    if (OnClose)
+        TApplication::guard([&] { OnClose(this, action); });
+    if (action == tk::caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept(); // Qt hides the window; it is never destroyed by a close
+    if (isMain)
+        tk::Application()->Terminate();
+    else if (action == tk::caMinimize) {
+        event->ignore();
+        showMinimized();
+    }
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// TPicture: a picture object holding one decoded image (QImage::Format_RGB32) and the encoded data it
+// came from. Formats are registered at start-up (JPEG by registerJpegSupport, before any window
+// exists); loading data of no registered format, or damaged data, raises tk::Error and leaves the
+// picture empty. OnChange runs after every change.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <functional>
+
+class QPainter;
+
+class TPicture : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TPicture(QObject *parent = nullptr);
+
+    void LoadFromData(const QByteArray &data);
+    void Assign(const TPicture &other);
+    void Clear();
+
+    bool Empty() const { return m_image.isNull(); }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    const QImage &Image() const { return m_image; }
+    QByteArray Data() const { return m_data; }
+    // The graphic's own transparency switch.
+    bool Transparent() const { return m_transparent; }
+    void setTransparent(bool on) { m_transparent = on; }
+    // Draws the picture scaled into target.
+    void Draw(QPainter &painter, const QRect &target) const;
+
+    std::function<void()> OnChange;
+
+    // A picture format: recognises its data and decodes it (throwing tk::Error when it cannot).
+    struct Format
+    {
+        QString name;
+        std::function<bool(const QByteArray &)> recognises;
+        std::function<QImage(const QByteArray &)> decode;
+    };
+    static void RegisterFormat(const Format &format);
+    static bool IsFormatRegistered(const QString &name);
+
+private:
+    void changed();
+
+    QImage m_image;
+    QByteArray m_data;
+    bool m_transparent = false;
+};

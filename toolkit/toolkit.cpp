@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/toolkit.h"
+
+#include "toolkit/button.h"
+#include "toolkit/combobox.h"
+#include "toolkit/label.h"
+#include "toolkit/loader.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/memo.h"
+#include "toolkit/menuitem.h"
+
+namespace tk {
+
+void registerToolkit()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    registerClass<TMainMenu>();
+    registerClass<TMenuItem>();
+    registerClass<TLabel>();
+    registerClass<TButton>();
+    registerClass<TComboBox>();
+    registerClass<TMemo>();
+    registerEventType<TNotifyEvent>("(QObject*)", [](QObject *form, QMetaMethod method) {
+        const QPointer<QObject> target(form);
+        return QVariant::fromValue(TNotifyEvent([target, method](QObject *sender) {
+            if (!target)
+                return;
+            void *argv[] = {nullptr, &sender};
+            invokeHandler(target, method, argv);
+        }));
+    });
+}
+
+} // namespace tk
