@@ -5,6 +5,7 @@
 #pragma once
 
 #include "components/boardimage.h"
+#include "components/setupsupporter.h"
 #include "toolkit/form.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
@@ -20,6 +21,7 @@ class TMainForm : public TForm
     Q_PROPERTY(TMenuItem *Exit2 MEMBER Exit2)
     Q_PROPERTY(TMenuItem *TechnicalSupport1 MEMBER TechnicalSupport1)
     Q_PROPERTY(TBoardImage *BoardImage1 MEMBER BoardImage1)
+    Q_PROPERTY(TSetupSupporter *SetSup MEMBER SetSup)
 public:
     explicit TMainForm(QWidget *parent = nullptr);
     // A main window built from the program's own description.
@@ -32,6 +34,7 @@ public:
     TMenuItem *Exit2 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
     TBoardImage *BoardImage1 = nullptr;
+    TSetupSupporter *SetSup = nullptr;
 
     Q_INVOKABLE void FormCreate(QObject *Sender);
     Q_INVOKABLE void Exit2Click(QObject *Sender);

@@ -1,6 +1,693 @@
 // SPDX-License-Identifier: MIT
 #include "components/boardhighlight.h"
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent) { resize(65, 65); }
+#include "components/boardimage.h"
+#include "components/popupform.h"
+#include "components/radiopanel.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/memo.h"
+#include "toolkit/menuitem.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/screen.h"
+#include "toolkit/statusbar.h"
 
-void TBoardHighlight::Paint(QPainter &) {}
+#include <QApplication>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+using SetupCtrls::THighlightType;
+
+namespace {
+
+struct TypeValues
+{
+    tk::TColor color;
+    float normal;
+    float hot;
+    float hotActive;
+};
+
+TypeValues typeValues(THighlightType type)
+{
+    switch (type) {
+    case SetupCtrls::htOptions: return {tk::rgb(0, 0, 255), 0.25f, 0.5f, 1.0f};
+    case SetupCtrls::htCalibration: return {tk::rgb(255, 0, 0), 0.5f, 0.75f, 1.0f};
+    case SetupCtrls::htSettings: break;
+    }
+    return {tk::rgb(255, 255, 0), 0.5f, 0.75f, 1.0f};
+}
+
+struct TypeMenu
+{
+    const char *caption;
+    const char *stem;
+    QStringList before; // the type menu goes before the first top-level item with one of these
+};
+
+TypeMenu typeMenu(THighlightType type)
+{
+    switch (type) {
+    case SetupCtrls::htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help"}};
+    case SetupCtrls::htOptions: return {"&Options", "Options", {"&Help"}};
+    case SetupCtrls::htSettings: break;
+    }
+    return {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
+}
+
+// The stem followed by the smallest number from 1 that no component of the owner carries yet.
+QString numberedName(const QObject *owner, const QString &stem)
+{
+    for (int k = 1;; ++k) {
+        const QString name = stem + QString::number(k);
+        if (!owner || !owner->findChild<QObject *>(name))
+            return name;
+    }
+}
+
+bool isIdentStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool isIdentChar(QChar c) { return isIdentStart(c) || (c >= u'0' && c <= u'9'); }
+
+int roundChannel(double value) { return std::clamp(int(std::nearbyint(value)), 0, 255); }
+
+} // namespace
+
+void BlendEllipse(QImage &bitmap, tk::TColor color, float strength, bool whiteCore)
+{
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    // Below 2 pixels the scale factors divide by zero: such a bitmap keeps the picture beneath.
+    if (w < 2 || h < 2)
+        return;
+    if (bitmap.format() != QImage::Format_RGB32)
+        bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+    const double colorRed = color & 0xFF;
+    const double colorGreen = (color >> 8) & 0xFF;
+    const double colorBlue = (color >> 16) & 0xFF;
+    // Every intermediate is kept as a 32-bit float, each formed exactly before it is stored, so
+    // that the rings come out the same pixel for pixel wherever this runs.
+    const float sx = float(2.0 / (w - 1));
+    const float sy = float(2.0 / (h - 1));
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+        const float v = float(double(y) * sy - 1.0);
+        for (int x = 0; x < w; ++x) {
+            const float u = float(double(x) * sx - 1.0);
+            const float d = float(double(u) * u + double(v) * v);
+            if (d >= 1.0f)
+                continue;
+            QRgb base = line[x];
+            float a;
+            if (d < 0.5929) {
+                a = 0.16f;
+            } else {
+                const float r = float(std::sqrt(double(d)));
+                a = float(1.0 - 8.0 * std::fabs(double(r) - 0.875));
+                if (whiteCore) {
+                    a = float(2.0 * a);
+                    if (a > 1.0f) {
+                        base = qRgb(255, 255, 255);
+                        a = float(2.0 - a);
+                    }
+                }
+            }
+            a = float(double(a) * strength);
+            const float b = float(1.0 - a);
+            line[x] = qRgb(roundChannel(qRed(base) * double(b) + colorRed * a),
+                           roundChannel(qGreen(base) * double(b) + colorGreen * a),
+                           roundChannel(qBlue(base) * double(b) + colorBlue * a));
+        }
+    }
+}
+
+TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
+{
+    resize(65, 65);
+    m_normalLook = QImage(0, 0, QImage::Format_RGB32);
+    m_hotActiveLook = QImage(0, 0, QImage::Format_RGB32);
+    m_hotLook = QImage(0, 0, QImage::Format_RGB32);
+    SetHighlightType(SetupCtrls::htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight()
+{
+    // The popup reports its deactivation while it goes; this highlight is no longer there to hear it.
+    if (m_popup) {
+        m_popup->Highlight = nullptr;
+        m_popup->OnClose = nullptr;
+        delete m_popup;
+    }
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType value)
+{
+    if (value == m_highlightType)
+        return;
+    m_highlightType = value;
+    const TypeValues values = typeValues(value);
+    m_highlightColor = values.color;
+    m_normalStrength = values.normal;
+    m_hotStrength = values.hot;
+    m_hotActiveStrength = values.hotActive;
+    update();
+}
+
+void TBoardHighlight::SetTitle(const QString &value)
+{
+    if (value == m_title)
+        return;
+    m_title = value;
+    m_titlePlain = StripAmpersands(value);
+    m_titleIdent = TitleToIdent(value);
+}
+
+QString TBoardHighlight::StripAmpersands(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    return plain;
+}
+
+QString TBoardHighlight::TitleToIdent(const QString &text)
+{
+    const auto isIdent = [](const QString &s) {
+        return isIdentStart(s.front()) && std::all_of(s.begin() + 1, s.end(), isIdentChar);
+    };
+    if (text.isEmpty() || isIdent(text))
+        return text;
+    qsizetype start = 0;
+    while (start < text.size() && !isIdentStart(text.at(start)))
+        ++start;
+    QString ident;
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (i == start || isIdentChar(text.at(i)))
+            ident.append(text.at(i));
+    return ident;
+}
+
+TRadioPanel *TBoardHighlight::RadioPanel() const { return m_radioPanel; }
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
+{
+    if (value == m_radioPanel)
+        return;
+    if (!value) {
+        m_radioPanel = nullptr;
+        return;
+    }
+    // A highlight without a parent has no siblings to share the panel with.
+    if (QWidget *parent = parentWidget()) {
+        for (QObject *child : parent->children()) {
+            if (child == this || !tk::isExactly(child, "TBoardHighlight"))
+                continue;
+            auto *other = static_cast<TBoardHighlight *>(child);
+            if (other->m_radioPanel != value)
+                continue;
+            if (other->m_title == m_title && other->m_highlightType == m_highlightType)
+                continue;
+            auto *parentState = dynamic_cast<tk::ComponentState *>(parent);
+            if (parentState && parentState->designing())
+                tk::MessageBox({value->objectName() + QStringLiteral(" has already been assigned to ")
+                                    + other->objectName() + QStringLiteral("."),
+                                tk::Application()->Title(), tk::MsgButtons::Ok, tk::MsgIcon::Error,
+                                tk::MsgResult::Ok, false});
+            return;
+        }
+    }
+    m_radioPanel = value;
+    if (designing() && !loading()) {
+        const QList<TBoardHighlight *> members = Group();
+        for (TBoardHighlight *member : members) {
+            if (member == this || member->m_radioPanel == value)
+                continue;
+            const tk::MsgResult answer = tk::MessageBox(
+                {objectName() + QStringLiteral("'s RadioPanel property changed. Synchronize linked component ")
+                     + member->objectName() + QStringLiteral("?"),
+                 tk::Application()->Title(), tk::MsgButtons::YesNo, tk::MsgIcon::Question, tk::MsgResult::Yes,
+                 false});
+            if (answer == tk::MsgResult::Yes)
+                member->m_radioPanel = value;
+        }
+    }
+}
+
+TPopupForm *TBoardHighlight::Popup() const { return m_popup; }
+
+TMainMenu *TBoardHighlight::BoardMenu() const { return m_boardMenu; }
+
+TBoardImage *TBoardHighlight::Board() const
+{
+    QWidget *parent = parentWidget();
+    return tk::isExactly(parent, "TBoardImage") ? static_cast<TBoardImage *>(parent) : nullptr;
+}
+
+QList<TBoardHighlight *> TBoardHighlight::Group() const
+{
+    QList<TBoardHighlight *> members;
+    if (!Board())
+        return members;
+    for (QObject *child : parentWidget()->children()) {
+        if (!tk::isExactly(child, "TBoardHighlight"))
+            continue;
+        auto *other = static_cast<TBoardHighlight *>(child);
+        if (other->m_title == m_title && other->m_highlightType == m_highlightType)
+            members.append(other);
+    }
+    return members;
+}
+
+QList<QPointer<TBoardHighlight>> TBoardHighlight::groupSnapshot() const
+{
+    // Members run code that can reorder the parent's children (raising) while the walk goes on.
+    const QList<TBoardHighlight *> members = Group();
+    return QList<QPointer<TBoardHighlight>>(members.begin(), members.end());
+}
+
+const QImage &TBoardHighlight::CurrentLook() const
+{
+    if (m_hovered && m_popupActive)
+        return m_hotActiveLook;
+    if (m_hovered || m_popupActive)
+        return m_hotLook;
+    return m_normalLook;
+}
+
+void TBoardHighlight::RenderLooks()
+{
+    QImage shown(qMax(0, width()), qMax(0, height()), QImage::Format_RGB32);
+    if (!shown.isNull()) {
+        QWidget *parent = parentWidget();
+        shown.fill(parent ? parent->palette().color(parent->backgroundRole()) : palette().color(QPalette::Window));
+        // What the parent itself draws in this rectangle, without its child controls: at the first
+        // paint that is the board picture just drawn beneath the highlight.
+        if (parent)
+            parent->render(&shown, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    }
+    m_normalLook = shown.copy();
+    BlendEllipse(m_normalLook, m_highlightColor, m_normalStrength, false);
+    m_hotActiveLook = shown.copy();
+    BlendEllipse(m_hotActiveLook, m_highlightColor, m_hotActiveStrength, true);
+    m_hotLook = shown;
+    BlendEllipse(m_hotLook, m_highlightColor, m_hotStrength, false);
+}
+
+void TBoardHighlight::Paint(QPainter &painter)
+{
+    if (designing()) {
+        RenderLooks();
+    } else if (!m_initialized) {
+        // Marked first: a failure here must not repeat itself at every later paint.
+        m_initialized = true;
+        RenderLooks();
+        if (TBoardImage *board = Board()) {
+            m_boardMenu = board->Menu();
+            BuildMenuItem();
+        } else {
+            m_boardMenu = nullptr;
+        }
+    }
+    painter.drawImage(0, 0, CurrentLook());
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    PinPopup();
+}
+
+void TBoardHighlight::MouseEnter(int param)
+{
+    if (m_hovered)
+        return;
+    m_hovered = true;
+    update();
+    if (m_createPopup)
+        ShowPopup();
+    if (param == 1)
+        return;
+    if (Board()) {
+        for (const QPointer<TBoardHighlight> &member : groupSnapshot())
+            if (member)
+                member->MouseEnter(1);
+    }
+}
+
+void TBoardHighlight::MouseLeave(int param)
+{
+    if (!m_hovered)
+        return;
+    if (m_popup && !m_pinned) {
+        if (m_popup->isVisible() && m_popup->HoldsPoint(tk::cursorPos())) {
+            // From the highlight into its popup: it stays until the mouse leaves the popup.
+            m_popup->CloseOnLeave = true;
+            PinPopup();
+        } else {
+            m_popup->Close();
+        }
+    }
+    if (param == 1)
+        return;
+    QList<QPointer<TBoardHighlight>> members;
+    if (Board()) {
+        members = groupSnapshot();
+        for (const QPointer<TBoardHighlight> &member : std::as_const(members))
+            if (member)
+                member->MouseLeave(1);
+    } else {
+        members.append(this);
+    }
+    // Only a popup's close clears the hover state; a group without a popup has none to close and
+    // returns to its normal look as the mouse leaves.
+    const bool groupHasPopup = std::any_of(members.begin(), members.end(),
+                                           [](const QPointer<TBoardHighlight> &m) { return m && m->m_popup; });
+    if (!groupHasPopup)
+        for (const QPointer<TBoardHighlight> &member : std::as_const(members))
+            if (member)
+                member->ClearHover();
+}
+
+void TBoardHighlight::PinPopup()
+{
+    if (m_popup) {
+        m_pinned = true;
+        SetMenuCheck(true);
+    }
+    if (Board()) {
+        for (const QPointer<TBoardHighlight> &member : groupSnapshot()) {
+            if (!member || !member->m_popup)
+                continue;
+            member->m_pinned = true;
+            member->SetMenuCheck(true);
+            // A popup closed while the mouse stayed on the highlight is hidden; it is shown again
+            // rather than left hidden with the item marked.
+            member->m_popup->TakeFocus();
+        }
+    }
+}
+
+void TBoardHighlight::SetPopupActive(bool active, bool propagate)
+{
+    m_popupActive = active;
+    raise();
+    update();
+    if (!propagate || !Board())
+        return;
+    // Raising a member moves it to the end of the child list: the index stays and the end moves in.
+    QWidget *parent = parentWidget();
+    qsizetype index = 0;
+    qsizetype end = parent->children().size();
+    while (index < end && index < parent->children().size()) {
+        QObject *child = parent->children().at(index);
+        auto *other = tk::isExactly(child, "TBoardHighlight") ? static_cast<TBoardHighlight *>(child) : nullptr;
+        if (other && other != this && other->m_title == m_title && other->m_highlightType == m_highlightType) {
+            other->SetPopupActive(active, false);
+            --end;
+        } else {
+            ++index;
+        }
+    }
+}
+
+void TBoardHighlight::ClearHover()
+{
+    m_hovered = false;
+    update();
+}
+
+void TBoardHighlight::ShowPopup()
+{
+    if (m_popup) {
+        if (!m_popup->isVisible())
+            m_pinned = false;
+        m_popup->TakeFocus();
+        return;
+    }
+    const int tag = int(m_highlightType);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        const auto *form = qobject_cast<TForm *>(window);
+        if (form && form->Caption() == m_titlePlain && form->Tag() == tag)
+            return; // another member built the group's popup
+    }
+
+    auto *popup = new TPopupForm(this);
+    m_popup = popup;
+    m_pinned = false;
+    // The caption first: until a window has its top-level data (a title creates it), Qt reports its
+    // frame as one pixel short, and the outer sizes below would be off by one.
+    popup->setCaption(m_titlePlain);
+    TRadioPanel *panel = m_radioPanel;
+    int memoHeight = 58;
+    int panelLeft = 0;
+    int panelTop = 0;
+    if (panel) {
+        memoHeight = panel->MemoHeight();
+        popup->OnActivate = panel->OnActivate;
+        popup->OnDeactivate = panel->OnDeactivate;
+        panelLeft = panel->x();
+        panelTop = panel->y();
+        panel->move(0, 0);
+        popup->setClientSize(panel->width(), panel->height() + 32 + memoHeight + 19);
+        panel->setParent(popup->client());
+        panel->setVisible(true); // a new parent hides a widget
+        tk::setAnchors(panel, panel->FinalAnchors());
+        panel->setInPopup();
+    } else {
+        popup->setWidth(194);
+        popup->setHeight(64 + memoHeight + 19);
+    }
+    popup->setWidth(qMax(194, popup->Width()));
+    popup->setHeight(qMax(122, popup->Height()));
+    popup->setMinimumOuterSize(popup->Width(), popup->Height());
+    popup->setTag(tag);
+
+    QWidget *board = parentWidget();
+    const QRect boardBounds = board ? board->geometry() : QRect();
+    int dx = 0;
+    int dy = 0;
+    if (TBoardImage *image = Board()) {
+        dx = image->DesignLeft() - panelLeft;
+        dy = image->DesignTop() - panelTop;
+    }
+    if (!panel) {
+        dx = 0;
+        dy = -(boardBounds.height() + 38);
+    }
+    popup->move(boardBounds.left() - dx, boardBounds.top() - dy);
+    popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
+
+    const int cw = popup->ClientWidth();
+    const int ch = popup->ClientHeight();
+    QWidget *client = popup->client();
+    const QPointer<TBoardHighlight> self(this);
+
+    auto *status = new TStatusBar(client);
+    status->setObjectName(QStringLiteral("PopupStatus"));
+    status->setGeometry(0, ch - 19, cw, 19);
+    tk::setAnchors(status, tk::akLeft | tk::akRight | tk::akBottom);
+    status->AddPanel().bevel = false;
+    popup->PopupStatus = status;
+
+    const auto makeButton = [&](const char *name, const QString &text, QRect bounds, tk::TAnchors anchors) {
+        auto *button = new TButton(client);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setGeometry(bounds);
+        tk::setAnchors(button, anchors);
+        return button;
+    };
+    TButton *previous = makeButton("PreviousButton", QStringLiteral("Previous"), QRect(6, ch - 44, 58, 25),
+                                   tk::akLeft | tk::akBottom);
+    previous->OnClick = [self](QObject *sender) {
+        if (self)
+            self->PreviousClick(sender);
+    };
+    TButton *next = makeButton("NextButton", QStringLiteral("Next"), QRect((cw - 58) / 2, ch - 44, 58, 25),
+                               tk::akBottom);
+    next->OnClick = [self](QObject *sender) {
+        if (self)
+            self->NextClick(sender);
+    };
+    TButton *done = makeButton("DoneButton", QStringLiteral("Done"), QRect(cw - 64, ch - 44, 58, 25),
+                               tk::akRight | tk::akBottom);
+    done->OnClick = [self](QObject *sender) {
+        if (self)
+            self->DoneClick(sender);
+    };
+
+    auto *memo = new TMemo(client);
+    memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setGeometry(6, done->y() - 6 - memoHeight, cw - 12, memoHeight);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->Clear();
+    tk::setAnchors(memo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    if (panel)
+        memo->setLines(panel->Lines());
+
+    const QSize screen = tk::screenSize();
+    if (popup->Left() < 0)
+        popup->setLeft(0);
+    else if (popup->Left() + popup->Width() > screen.width())
+        popup->setLeft(screen.width() - popup->Width());
+    if (popup->Top() < 0)
+        popup->setTop(0);
+    else if (popup->Top() + popup->Height() > screen.height())
+        popup->setTop(screen.height() - popup->Height());
+
+    popup->show();
+    if (panel)
+        panel->setFocus();
+    else
+        done->setFocus();
+    popup->TakeFocus();
+}
+
+void TBoardHighlight::PopupClosed(QObject *, tk::TCloseAction &)
+{
+    SetMenuCheck(false);
+    if (m_popup)
+        m_popup->CloseOnLeave = false;
+    ClearHover();
+    const QList<TBoardHighlight *> members = Group();
+    for (TBoardHighlight *member : members)
+        member->ClearHover();
+}
+
+void TBoardHighlight::DoneClick(QObject *)
+{
+    if (m_popup)
+        m_popup->Close();
+}
+
+QString TBoardHighlight::typeMenuCaption() const { return QString::fromLatin1(typeMenu(m_highlightType).caption); }
+
+TMenuItem *TBoardHighlight::createHighlightItem(QObject *owner) const
+{
+    // "123" leaves no identifier; a name of digits alone is no component name.
+    const QString stem = m_titleIdent.isEmpty() ? QStringLiteral("Item") : m_titleIdent;
+    const QString name = numberedName(owner, stem);
+    auto *item = new TMenuItem(owner);
+    item->setObjectName(name);
+    item->setCaption(m_title);
+    const QPointer<TBoardHighlight> self(const_cast<TBoardHighlight *>(this));
+    item->OnClick = [self](QObject *sender) {
+        if (self)
+            self->MenuItemClick(sender);
+    };
+    return item;
+}
+
+void TBoardHighlight::BuildMenuItem()
+{
+    TMainMenu *menu = m_boardMenu;
+    if (!menu)
+        return;
+    const TypeMenu type = typeMenu(m_highlightType);
+    const QString caption = QString::fromLatin1(type.caption);
+    // The menu's owner (the window) owns the items; a menu without one keeps them itself.
+    QObject *owner = menu->parent() ? menu->parent() : menu;
+    TMenuItem *root = menu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem *top = root->Items(i);
+        if (top->Caption() != caption)
+            continue;
+        for (int j = 0; j < top->Count(); ++j)
+            if (top->Items(j)->Caption() == m_title)
+                return;
+        if (!m_title.isEmpty())
+            top->Add(createHighlightItem(owner));
+        return;
+    }
+    int at = root->Count();
+    for (int i = 0; i < root->Count(); ++i)
+        if (type.before.contains(root->Items(i)->Caption())) {
+            at = i;
+            break;
+        }
+    const QString name = numberedName(owner, QString::fromLatin1(type.stem));
+    auto *top = new TMenuItem(owner);
+    top->setObjectName(name);
+    top->setCaption(caption);
+    root->Insert(at, top);
+    if (!m_title.isEmpty())
+        top->Add(createHighlightItem(owner));
+}
+
+void TBoardHighlight::SetMenuCheck(bool value)
+{
+    TMainMenu *menu = m_boardMenu;
+    if (!menu)
+        return;
+    const QString caption = typeMenuCaption();
+    TMenuItem *root = menu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem *top = root->Items(i);
+        if (top->Caption() != caption)
+            continue;
+        for (int j = 0; j < top->Count(); ++j)
+            if (top->Items(j)->Caption() == m_title) {
+                top->Items(j)->setChecked(value);
+                return;
+            }
+    }
+}
+
+void TBoardHighlight::MenuItemClick(QObject *Sender)
+{
+    if (tk::isExactly(Sender, "TMenuItem") && static_cast<TMenuItem *>(Sender)->Checked()) {
+        if (m_popup) {
+            m_popup->Close();
+            return;
+        }
+        // The group's popup was built by another member than the one that made the item.
+        if (Board()) {
+            for (const QPointer<TBoardHighlight> &member : groupSnapshot())
+                if (member && member->m_popup)
+                    member->MenuItemClick(Sender);
+        }
+        return;
+    }
+    const QPointer<TBoardHighlight> self(this);
+    MouseEnter(0);
+    if (self)
+        PinPopup();
+    if (self)
+        MouseLeave(0);
+}
+
+void TBoardHighlight::PreviousClick(QObject *) { stepTo(-1); }
+
+void TBoardHighlight::NextClick(QObject *) { stepTo(+1); }
+
+void TBoardHighlight::stepTo(int direction)
+{
+    TMainMenu *menu = m_boardMenu;
+    if (!menu)
+        return;
+    const QString caption = typeMenuCaption();
+    TMenuItem *root = menu->Items();
+    for (int i = 0; i < root->Count(); ++i) {
+        TMenuItem *top = root->Items(i);
+        if (top->Caption() != caption)
+            continue;
+        const int n = top->Count();
+        for (int j = 0; j < n; ++j) {
+            if (top->Items(j)->Caption() != m_title)
+                continue;
+            if (m_popup)
+                m_popup->Close();
+            const int target = direction < 0 ? (j == 0 ? n - 1 : j - 1) : (j == n - 1 ? 0 : j + 1);
+            const QPointer<TMenuItem> item = top->Items(target);
+            if (item && item->OnClick) {
+                const tk::TNotifyEvent handler = item->OnClick;
+                handler(this);
+            }
+            return;
+        }
+    }
+}

@@ -1,14 +1,122 @@
 // SPDX-License-Identifier: MIT
-// TBoardHighlight: a translucent highlight circle over a spot of the board picture.
+// TBoardHighlight: a translucent highlight circle over a spot of the board picture. Highlights on one
+// board image with an equal Title and an equal HighlightType form a group that lights up as one, shares
+// one popup window (TPopupForm, built by the first member that needs it) and one menu item in the
+// board image's menu. The looks are rendered once, at the first paint, from the picture beneath.
 #pragma once
 
 #include "components/setupctrls.h"
 #include "toolkit/graphiccontrol.h"
+#include "toolkit/types.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+
+class TBoardImage;
+class TMainMenu;
+class TMenuItem;
+class TPopupForm;
+class TRadioPanel;
+Q_MOC_INCLUDE("components/radiopanel.h")
+
+// Blends a translucent disc with a brighter ring, inscribed in the bitmap (Format_RGB32), into its
+// pixels: colour `color` at `strength`; with whiteCore the middle of the ring turns white. Bitmaps
+// narrower or lower than 2 pixels are left unchanged.
+void BlendEllipse(QImage &bitmap, tk::TColor color, float strength, bool whiteCore);
 
 class TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
+    Q_PROPERTY(SetupCtrls::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
 public:
     explicit TBoardHighlight(QWidget *parent = nullptr);
+    ~TBoardHighlight() override;
+
+    SetupCtrls::THighlightType HighlightType() const { return m_highlightType; }
+    void SetHighlightType(SetupCtrls::THighlightType value);
+    QString Title() const { return m_title; }
+    void SetTitle(const QString &value);
+    QString TitlePlain() const { return m_titlePlain; }
+    QString TitleIdent() const { return m_titleIdent; }
+    TRadioPanel *RadioPanel() const;
+    void SetRadioPanel(TRadioPanel *value);
+    bool CreatePopup() const { return m_createPopup; }
+    void setCreatePopup(bool on) { m_createPopup = on; }
+
+    tk::TColor HighlightColor() const { return m_highlightColor; }
+    float NormalStrength() const { return m_normalStrength; }
+    float HotStrength() const { return m_hotStrength; }
+    float HotActiveStrength() const { return m_hotActiveStrength; }
+    const QImage &NormalLook() const { return m_normalLook; }
+    const QImage &HotLook() const { return m_hotLook; }
+    const QImage &HotActiveLook() const { return m_hotActiveLook; }
+    // The look that the current Hovered and PopupActive states select.
+    const QImage &CurrentLook() const;
+
+    bool Hovered() const { return m_hovered; }
+    bool Pinned() const { return m_pinned; }
+    bool PopupActive() const { return m_popupActive; }
+    bool Initialized() const { return m_initialized; }
+    TPopupForm *Popup() const;
+    TMainMenu *BoardMenu() const;
+    // The parent when it is exactly a board image, else none.
+    TBoardImage *Board() const;
+    // The members of this highlight's group, in the parent's child order, this one included; empty
+    // when the parent is no board image.
+    QList<TBoardHighlight *> Group() const;
+
     void Paint(QPainter &painter) override;
+    void Click() override;
+    void MouseEnter(int param) override;
+    void MouseLeave(int param) override;
+
+    // Renders the three looks from what is shown in the control's rectangle.
+    void RenderLooks();
+    void SetPopupActive(bool active, bool propagate);
+    void ClearHover();
+    void PinPopup();
+    // Shows the group's popup, building it on first use.
+    void ShowPopup();
+
+    void BuildMenuItem();
+    void SetMenuCheck(bool value);
+    Q_INVOKABLE void MenuItemClick(QObject *Sender);
+    Q_INVOKABLE void PreviousClick(QObject *Sender);
+    Q_INVOKABLE void NextClick(QObject *Sender);
+    Q_INVOKABLE void DoneClick(QObject *Sender);
+    void PopupClosed(QObject *Sender, tk::TCloseAction &Action);
+
+    static QString StripAmpersands(const QString &text);
+    static QString TitleToIdent(const QString &text);
+
+private:
+    QList<QPointer<TBoardHighlight>> groupSnapshot() const;
+    QString typeMenuCaption() const;
+    // Steps to the neighbouring item of the type menu: -1 previous, +1 next.
+    void stepTo(int direction);
+    TMenuItem *createHighlightItem(QObject *owner) const;
+
+    QImage m_normalLook;
+    QImage m_hotActiveLook;
+    QImage m_hotLook;
+    float m_normalStrength = 0.0f;
+    float m_hotActiveStrength = 0.0f;
+    float m_hotStrength = 0.0f;
+    tk::TColor m_highlightColor = 0;
+    SetupCtrls::THighlightType m_highlightType = SetupCtrls::htCalibration;
+    bool m_hovered = false;
+    QPointer<TPopupForm> m_popup;
+    QString m_title;
+    QString m_titlePlain;
+    QString m_titleIdent;
+    QPointer<TMainMenu> m_boardMenu;
+    bool m_initialized = false;
+    bool m_createPopup = true;
+    bool m_pinned = false;
+    QPointer<TRadioPanel> m_radioPanel;
+    bool m_popupActive = false;
 };

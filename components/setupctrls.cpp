@@ -3,6 +3,10 @@
 
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
+#include "components/setupsupporter.h"
+#include "components/radiopanel.h"
+#include "components/threejumper.h"
+#include "components/twojumper.h"
 #include "toolkit/loader.h"
 #include "toolkit/toolkit.h"
 
@@ -13,6 +17,11 @@ void registerSetupCtrls()
     tk::registerToolkit();
     tk::registerClass<TBoardImage>();
     tk::registerClass<TBoardHighlight>();
+    tk::registerClass<TSetupSupporter>();
+    TSetupSupporter::registerEventTypes();
+    tk::registerClass<TRadioPanel>();
+    tk::registerClass<TTwoJumper>();
+    tk::registerClass<TThreeJumper>();
 }
 
 } // namespace SetupCtrls

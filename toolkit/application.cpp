@@ -47,12 +47,8 @@ void TApplication::aboutToBlock()
 
 int TApplication::Run()
 {
-    if (m_mainForm && !m_terminated) {
-        if (m_mainForm->windowState() & Qt::WindowMaximized)
-            m_mainForm->showMaximized();
-        else
-            m_mainForm->show();
-    }
+    if (m_mainForm && !m_terminated)
+        m_mainForm->show(); // in the window's own state: a form shows itself maximised when declared so
     if (m_terminated)
         return 0;
     return QApplication::exec();

@@ -49,6 +49,10 @@ QList<QWidget *> TForm::Controls() const
 
 QMargins TForm::frameMargins() const
 {
+    // Before the window system has shown the window its frame is unknown: the outer bounds are the
+    // inner ones until then.
+    if (!m_shownOnce)
+        return QMargins();
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -59,12 +63,14 @@ void TForm::setWidth(int width)
 {
     const QMargins m = frameMargins();
     resize(qMax(0, width - m.left() - m.right()), height());
+    layoutClient();
 }
 
 void TForm::setHeight(int height)
 {
     const QMargins m = frameMargins();
     resize(width(), qMax(0, height - m.top() - m.bottom()));
+    layoutClient();
 }
 
 int TForm::menuHeight() const
@@ -102,6 +108,8 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 tk::TWindowState TForm::WindowState() const
 {
+    if (!isVisible())
+        return m_windowState;
     const Qt::WindowStates s = windowState();
     if (s & Qt::WindowMaximized)
         return tk::wsMaximized;
@@ -112,11 +120,27 @@ tk::TWindowState TForm::WindowState() const
 
 void TForm::setWindowState(tk::TWindowState state)
 {
-    switch (state) {
+    m_windowState = state;
+    // A hidden window takes its state when it is shown: handing it to the window system earlier
+    // creates the platform window and shifts the declared bounds by a frame nobody has seen yet.
+    if (isVisible())
+        applyWindowState();
+}
+
+void TForm::applyWindowState()
+{
+    switch (m_windowState) {
     case tk::wsNormal: QWidget::setWindowState(Qt::WindowNoState); break;
     case tk::wsMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
     case tk::wsMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
     }
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_windowState != tk::wsNormal)
+        applyWindowState();
+    QWidget::setVisible(visible);
 }
 
 void TForm::setColor(tk::TColor color)
@@ -139,9 +163,7 @@ void TForm::setMenu(TMainMenu *menu)
         bar->setParent(this);
         bar->show();
     }
-    const int clientHeight = m_client->height();
-    resize(width(), clientHeight + menuHeight());
-    layoutClient();
+    layoutClient(); // the window keeps its size; the client area gives way to the menu bar
 }
 
 void TForm::setStayOnTop(bool on)
@@ -212,6 +234,7 @@ void TForm::activationChanged(bool active)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_shownOnce = true;
     if (!m_minimumOuter.isEmpty())
         setMinimumOuterSize(m_minimumOuter.width(), m_minimumOuter.height());
     if (m_position == poMainFormCenter && !event->spontaneous()) {

@@ -89,6 +89,7 @@ public:
 
     // Runs the close handler; a secondary window is hidden, the main window ends the program.
     void Close() { close(); }
+    void setVisible(bool visible) override;
 
     tk::TNotifyEvent OnCreate;
     tk::TNotifyEvent OnActivate;
@@ -105,6 +106,7 @@ protected:
 
 private:
     void layoutClient();
+    void applyWindowState();
     int menuHeight() const;
 
     QWidget *m_client;
@@ -118,4 +120,6 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
     QSize m_minimumOuter;
+    bool m_shownOnce = false;
+    tk::TWindowState m_windowState = tk::wsNormal;
 };

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The bare Qt baseline of the start-up benchmark: one maximised window that decodes the board
+// photograph with Qt's own image loader and draws it centred. It links nothing of the guide and
+// reports like the guide's benchmark: "first_paint_ms=<x> peak_rss_kb=<y>", where the time runs
+// from main() entry to the return of the window's first paint event.
+//
+//   bench-baseline [PHOTO.jpg]     (default: its own embedded copy, ":/board.jpg")
+#include "bench/benchclock.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+class PhotoWindow : public QWidget
+{
+public:
+    explicit PhotoWindow(const QImage &photo) : m_photo(photo)
+    {
+        setObjectName(QStringLiteral("PhotoWindow"));
+        setWindowTitle(QStringLiteral("Baseline"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage((width() - m_photo.width()) / 2, (height() - m_photo.height()) / 2, m_photo);
+    }
+
+private:
+    QImage m_photo;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::markMainEntry();
+    QApplication app(argc, argv);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(":/board.jpg");
+    const QImage photo(path);
+    if (photo.isNull()) {
+        std::fprintf(stderr, "bench-baseline: cannot read %s\n", qPrintable(path));
+        return 1;
+    }
+    PhotoWindow window(photo);
+    bench::FirstPaintWatch watch([&](QObject *o) { return o == &window; },
+                                 [](QObject *, double ms) { bench::FirstPaintWatch::report(ms); });
+    app.installEventFilter(&watch);
+    window.showMaximized();
+    return app.exec();
+}

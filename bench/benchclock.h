@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// What both start-up benchmarks measure and how they report it: the time from main() entry and the
+// peak resident set size, printed as one line "first_paint_ms=<x> peak_rss_kb=<y>". Header-only, so
+// that the baseline links nothing of the guide.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+
+namespace bench {
+
+inline std::chrono::steady_clock::time_point &mainEntry()
+{
+    static std::chrono::steady_clock::time_point t;
+    return t;
+}
+
+// Call first thing in main().
+inline void markMainEntry() { mainEntry() = std::chrono::steady_clock::now(); }
+
+inline double msSinceMainEntry()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry()).count();
+}
+
+// Peak resident set size so far, in KiB (Linux reports ru_maxrss in KiB).
+inline long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// An application-wide event filter that waits for the first paint event of the widget accepted by
+// `isTarget` that leaves the widget where it was (a paint event in which a control moves itself and
+// asks for another paint has not drawn anything yet). It delivers each such event itself, so that
+// the time is taken after the paint event has returned, then calls `done` with the elapsed time and
+// quits the application from a zero timer.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(std::function<bool(QObject *)> isTarget, std::function<void(QObject *, double)> done,
+                    QObject *parent = nullptr)
+        : QObject(parent), m_isTarget(std::move(isTarget)), m_done(std::move(done))
+    {
+        // Without a window manager a window may stay too small to show the target; do not wait forever.
+        QTimer::singleShot(30000, this, [this] {
+            if (m_seen)
+                return;
+            std::fprintf(stderr, "bench: no first paint within 30 s (is a window manager running?)\n");
+            QCoreApplication::exit(3);
+        });
+    }
+
+    static void report(double ms)
+    {
+        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld\n", ms, peakRssKb());
+        std::fflush(stdout);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_trace && !m_seen)
+            trace(watched, event);
+        if (m_seen || m_delivering || event->type() != QEvent::Paint || !m_isTarget(watched))
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const QPoint before = widget ? widget->pos() : QPoint();
+        m_delivering = true;
+        // the widget paints now, inside the paint cycle that sent the event (this filter lets the
+        // second delivery through)
+        QCoreApplication::sendEvent(watched, event);
+        m_delivering = false;
+        if (widget && widget->pos() != before)
+            return true; // it moved instead of painting; the paint it asked for comes later
+        m_seen = true;
+        const double ms = msSinceMainEntry();
+        m_done(watched, ms);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        return true;
+    }
+
+private:
+    // BENCH_TRACE=1: what happens to the windows and the target before its first paint, on stderr.
+    void trace(QObject *watched, QEvent *event)
+    {
+        const QEvent::Type t = event->type();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return;
+        const bool target = m_isTarget(watched);
+        if (!(target || widget->isWindow()))
+            return;
+        if (t != QEvent::Paint && t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move
+            && t != QEvent::WindowStateChange && t != QEvent::UpdateRequest && t != QEvent::Expose
+            && t != QEvent::ShowToParent && t != QEvent::Polish)
+            return;
+        std::fprintf(stderr, "%8.1f ms  %-12s %-20s event %d  pos %d,%d size %dx%d\n", msSinceMainEntry(),
+                     widget->metaObject()->className(), qPrintable(widget->objectName()), int(t), widget->x(),
+                     widget->y(), widget->width(), widget->height());
+    }
+
+    bool m_trace = qEnvironmentVariableIntValue("BENCH_TRACE") != 0;
+    std::function<bool(QObject *)> m_isTarget;
+    std::function<void(QObject *, double)> m_done;
+    bool m_seen = false;
+    bool m_delivering = false;
+};
+
+} // namespace bench

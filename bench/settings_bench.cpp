@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The guide's start-up benchmark: starts the guide exactly as the Settings executable does
+// (app::SettingsMain) and reports "first_paint_ms=<x> peak_rss_kb=<y>": the time from main() entry
+// to the return of the first paint event of the board image (BoardImage1, a TBoardImage), and the
+// peak resident set size at that moment. Then it quits.
+//
+//   settings-bench                  the measurement
+//   settings-bench --check-decode   instead, compares the board image's decoded picture (TPicture)
+//                                   with Qt's own decoding of the same resource and prints
+//                                   "decode_identical=yes" or "decode_identical=no ..." (exit 0 / 1)
+#include "app/settings.h"
+#include "bench/benchclock.h"
+#include "components/boardimage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool isBoardImage(QObject *o)
+{
+    return o->objectName() == QLatin1String("BoardImage1")
+        && std::strcmp(o->metaObject()->className(), "TBoardImage") == 0;
+}
+
+// Compares the picture the board image shows with QImage(":/board.jpg") in Format_RGB32.
+bool compareDecoding(QObject *boardImage)
+{
+    const QImage ours = static_cast<TBoardImage *>(boardImage)->Picture()->Image();
+    const QImage qt = QImage(QStringLiteral(":/board.jpg")).convertToFormat(QImage::Format_RGB32);
+    if (qt.isNull() || ours.size() != qt.size() || ours.format() != qt.format()) {
+        std::printf("decode_identical=no (ours %dx%d format %d, Qt's %dx%d format %d)\n", ours.width(), ours.height(),
+                    int(ours.format()), qt.width(), qt.height(), int(qt.format()));
+        return false;
+    }
+    long differing = 0;
+    int maxDiff = 0;
+    for (int y = 0; y < qt.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(ours.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(qt.constScanLine(y));
+        for (int x = 0; x < qt.width(); ++x) {
+            if (a[x] == b[x])
+                continue;
+            ++differing;
+            maxDiff = std::max({maxDiff, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+    }
+    if (differing == 0) {
+        std::printf("decode_identical=yes (%dx%d)\n", qt.width(), qt.height());
+        return true;
+    }
+    std::printf("decode_identical=no (%ld of %d pixels differ, by at most %d per channel)\n", differing,
+                qt.width() * qt.height(), maxDiff);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::markMainEntry();
+    bool checkDecode = false;
+    std::vector<char *> args(argv, argv + argc);
+    for (auto it = args.begin() + 1; it != args.end();) {
+        if (std::strcmp(*it, "--check-decode") == 0) {
+            checkDecode = true;
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+    bool identical = false;
+    const int code = app::SettingsMain(count, args.data(), [&](QApplication &qapp) {
+        auto *watch = new bench::FirstPaintWatch(isBoardImage, [&](QObject *o, double ms) {
+            if (checkDecode)
+                identical = compareDecoding(o);
+            else
+                bench::FirstPaintWatch::report(ms);
+        }, &qapp);
+        qapp.installEventFilter(watch);
+    });
+    if (code != 0)
+        return code;
+    return checkDecode && !identical ? 1 : 0;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// THelpForm: the window that explains the guide, a heading over a read-only rich-text view of the
+// help document and a Start button. Built once, hidden, owned by the main window; on a large screen
+// its client area grows with the screen. Start hides it and sends WM_SHOWFIRST to the first board
+// image among the main window's direct controls.
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TButton;
+class TLabel;
+class TRichEdit;
+
+class THelpForm : public TForm
+{
+    Q_OBJECT
+public:
+    // Builds the hidden window around the given RTF document.
+    THelpForm(QWidget *owner, const QByteArray &document);
+
+    // The help document for a product. Names are escaped, so they can never break the document.
+    static QByteArray Document(const QString &companyName, const QString &cardName, bool series, bool multiPort,
+                               bool cardList);
+    // The RTF text that the view was loaded from.
+    QByteArray DocumentText() const { return m_document; }
+
+    TRichEdit *HelpRich = nullptr;
+    TLabel *HelpLabel = nullptr;
+    TButton *CloseButton = nullptr; // the help window has no Close button
+    TButton *StartButton = nullptr;
+
+    void StartButtonClick(QObject *Sender);
+
+private:
+    QByteArray m_document;
+};
+
+namespace SetupCtrls {
+// Text as RTF: backslashes and braces escaped, characters beyond ASCII as \u escapes.
+QByteArray rtfEscape(const QString &text);
+} // namespace SetupCtrls

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+#include "components/jumperdrawing.h"
+
+#include "components/radiopanel.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+using SetupCtrls::TJumperState;
+using SetupCtrls::TOrientationType;
+
+namespace JumperDrawing {
+
+namespace {
+
+// The shapes are rasterised here rather than by QPainter: its aliased curves are not symmetric, and
+// the pictures must cover exactly the pixels of their boxes, the same on every platform. A pixel
+// belongs to a shape when its centre lies inside; the outline is every pixel of the shape with a
+// side neighbour outside it, so it is one pixel wide and lies inside the box.
+struct Box
+{
+    int x1, y1, x2, y2;
+    bool empty() const { return x2 <= x1 || y2 <= y1; }
+};
+
+// Inside a rounded rectangle whose corner ellipses have the radii rx and ry (0: square corners).
+bool insideRounded(const Box &b, double rx, double ry, int x, int y)
+{
+    if (x < b.x1 || x >= b.x2 || y < b.y1 || y >= b.y2)
+        return false;
+    if (rx <= 0 || ry <= 0)
+        return true;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    double cx = px;
+    double cy = py;
+    if (px < b.x1 + rx)
+        cx = b.x1 + rx;
+    else if (px > b.x2 - rx)
+        cx = b.x2 - rx;
+    if (py < b.y1 + ry)
+        cy = b.y1 + ry;
+    else if (py > b.y2 - ry)
+        cy = b.y2 - ry;
+    const double dx = (px - cx) / rx;
+    const double dy = (py - cy) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+void drawShape(QImage &image, const Box &b, double rx, double ry, const QColor *outline, const QColor &fill)
+{
+    if (b.empty())
+        return;
+    const QRgb fillRgb = fill.rgb();
+    const QRgb outlineRgb = outline ? outline->rgb() : fillRgb;
+    const int left = std::max(b.x1, 0);
+    const int right = std::min(b.x2, image.width());
+    const int top = std::max(b.y1, 0);
+    const int bottom = std::min(b.y2, image.height());
+    for (int y = top; y < bottom; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = left; x < right; ++x) {
+            if (!insideRounded(b, rx, ry, x, y))
+                continue;
+            const bool edge = outline
+                && (!insideRounded(b, rx, ry, x - 1, y) || !insideRounded(b, rx, ry, x + 1, y)
+                    || !insideRounded(b, rx, ry, x, y - 1) || !insideRounded(b, rx, ry, x, y + 1));
+            line[x] = edge ? outlineRgb : fillRgb;
+        }
+    }
+}
+
+void rectangle(QImage &image, const Box &b, const QColor &outline, const QColor &fill)
+{
+    drawShape(image, b, 0, 0, &outline, fill);
+}
+
+// Corner ellipses `corner` pixels wide and high.
+void roundRect(QImage &image, const Box &b, int corner, const QColor &outline, const QColor &fill)
+{
+    drawShape(image, b, corner / 2.0, corner / 2.0, &outline, fill);
+}
+
+void ellipse(QImage &image, const Box &b, const QColor &fill)
+{
+    drawShape(image, b, (b.x2 - b.x1) / 2.0, (b.y2 - b.y1) / 2.0, nullptr, fill);
+}
+
+QColor colour(tk::TColor c) { return tk::toQColor(c); }
+QColor outlineColour(const Look &look, tk::TColor fill)
+{
+    return look.border == tk::bsSingle ? QColor(Qt::black) : colour(fill);
+}
+
+void background(QImage &work, const Look &look)
+{
+    const QColor bg = colour(look.background);
+    rectangle(work, {0, 0, work.width(), work.height()}, bg, bg);
+}
+
+void headerBar(QImage &work, const Look &look)
+{
+    const int bw = work.width();
+    const int bh = work.height();
+    roundRect(work, {1, 1, bw - 1, bh - 1}, bh / 2, outlineColour(look, look.base), colour(look.base));
+}
+
+void pin(QImage &work, const Look &look, int cx, int cy, int r)
+{
+    if (r > 0)
+        ellipse(work, {cx - r, cy - r, cx + r, cy + r}, colour(look.pin));
+}
+
+} // namespace
+
+int nearest(double x) { return int(std::nearbyint(x)); }
+
+bool isVertical(TOrientationType orientation)
+{
+    return orientation == SetupCtrls::otLeft || orientation == SetupCtrls::otRight;
+}
+
+bool changesPair(TOrientationType from, TOrientationType to) { return isVertical(from) != isVertical(to); }
+
+QSize workSize(QSize control, TOrientationType orientation)
+{
+    return isVertical(orientation) ? control.transposed() : control;
+}
+
+tk::TColor backgroundOf(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (tk::isExactly(parent, "TRadioPanel"))
+        return static_cast<const TRadioPanel *>(parent)->Color();
+    return tk::clBtnFace;
+}
+
+void drawTwoPin(QImage &work, const Look &look, bool closed)
+{
+    const int bw = work.width();
+    const int bh = work.height();
+    background(work, look);
+    if (closed)
+        rectangle(work, {0, 0, bw, bh}, outlineColour(look, look.jumper), colour(look.jumper));
+    else
+        headerBar(work, look);
+    const int a = nearest(bw / 3.5);
+    const int p = a + 1;
+    const int r = std::min(a / 3, nearest(bh / 4.0));
+    const int cy = bh / 2;
+    pin(work, look, p, cy, r);
+    pin(work, look, bw - p, cy, r);
+}
+
+void drawThreePin(QImage &work, const Look &look, TJumperState state)
+{
+    const int bw = work.width();
+    const int bh = work.height();
+    background(work, look);
+    const int a = nearest((bw - 2) / 4.5);
+    const int p = a + 1;
+    const int r = std::min(a / 3, nearest((bh - 2) / 4.0));
+    const int cy = bh / 2;
+    const int cx = bw / 2;
+    const int g = cx - p + 2;
+    const int h = g / 2;
+    headerBar(work, look);
+    // The shunt keeps its black edge whatever the border style: it must stand out from the bar.
+    if (state == SetupCtrls::jsLeft)
+        rectangle(work, {0, 0, cx + h, bh}, Qt::black, colour(look.jumper));
+    else if (state == SetupCtrls::jsRight)
+        rectangle(work, {cx - h, 0, bw, bh}, Qt::black, colour(look.jumper));
+    pin(work, look, p, cy, r);
+    pin(work, look, cx, cy, r);
+    pin(work, look, bw - p, cy, r);
+}
+
+QImage turned(const QImage &work, TOrientationType orientation)
+{
+    if (work.isNull())
+        return QImage();
+    const int bw = work.width();
+    const int bh = work.height();
+    if (orientation == SetupCtrls::otUp)
+        return work.copy();
+    QImage result(workSize(work.size(), orientation), QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    for (int j = 0; j < bh; ++j) {
+        const auto *from = reinterpret_cast<const QRgb *>(work.constScanLine(j));
+        for (int i = 0; i < bw; ++i) {
+            int x = i;
+            int y = j;
+            switch (orientation) {
+            case SetupCtrls::otDown: x = bw - 1 - i; y = bh - 1 - j; break;
+            case SetupCtrls::otLeft: x = bh - 1 - j; y = i; break;
+            case SetupCtrls::otRight: x = bh - 1 - j; y = i; break;
+            case SetupCtrls::otUp: break;
+            }
+            reinterpret_cast<QRgb *>(result.scanLine(y))[x] = from[i];
+        }
+    }
+    return result;
+}
+
+void paint(QWidget &control, QPainter &painter, Canvas &canvas, TOrientationType orientation,
+           const std::function<void(QImage &work)> &drawUpright)
+{
+    const QSize size = workSize(control.size(), orientation);
+    if (canvas.work.size() != size)
+        canvas.work = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+    if (!canvas.work.isNull())
+        drawUpright(canvas.work);
+    canvas.result = turned(canvas.work, orientation);
+    if (canvas.swapPending) {
+        canvas.swapPending = false;
+        // An orientation set while the control is being declared comes with its size already
+        // turned: only a change after the control has been seen turns the size as well.
+        if (canvas.paintedOnce)
+            control.resize(control.height(), control.width());
+    }
+    const QRect source = QRect(0, 0, control.width(), control.height()) & canvas.result.rect();
+    if (!source.isEmpty())
+        painter.drawImage(QPoint(0, 0), canvas.result, source);
+    canvas.paintedOnce = true;
+}
+
+} // namespace JumperDrawing

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// The drawing pipeline that the two-pin and the three-pin jumper share: the upright picture is drawn
+// on a work bitmap, turned by the orientation into the result bitmap, and put on the control with one
+// block copy. Plain functions over QImage, so that pictures can be checked without a screen.
+//
+// A box (x1, y1, x2, y2) covers columns x1 to x2 - 1 and rows y1 to y2 - 1; an outline is one pixel
+// wide and lies inside its box.
+#pragma once
+
+#include "components/setupctrls.h"
+#include "toolkit/types.h"
+
+#include <QImage>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace JumperDrawing {
+
+// Colours and outline of one picture.
+struct Look
+{
+    tk::TColor background = tk::clBtnFace;
+    tk::TColor base = 8421504;   // grey header bar
+    tk::TColor pin = 65535;      // yellow pins
+    tk::TColor jumper = 128;     // maroon shunt
+    tk::TBorderStyle border = tk::bsSingle;
+};
+
+// The bitmaps and flags that a jumper carries between paints.
+struct Canvas
+{
+    QImage work;   // the upright picture
+    QImage result; // the picture turned to the orientation
+    bool swapPending = false;
+    bool paintedOnce = false;
+};
+
+// The nearest integer, a half going to the even neighbour.
+int nearest(double x);
+// True for the vertical pair (otLeft, otRight).
+bool isVertical(SetupCtrls::TOrientationType orientation);
+// Whether a change of orientation moves between the horizontal and the vertical pair.
+bool changesPair(SetupCtrls::TOrientationType from, SetupCtrls::TOrientationType to);
+// Size of the upright picture for a control of the given size.
+QSize workSize(QSize control, SetupCtrls::TOrientationType orientation);
+// The control's background: its parent's colour on a radio panel, else the button face.
+tk::TColor backgroundOf(const QWidget *control);
+
+// Upright pictures; `work` already has its size. They draw without antialiasing.
+void drawTwoPin(QImage &work, const Look &look, bool closed);
+void drawThreePin(QImage &work, const Look &look, SetupCtrls::TJumperState state);
+
+// The work bitmap turned by the orientation, pixel by pixel.
+QImage turned(const QImage &work, SetupCtrls::TOrientationType orientation);
+
+// One paint of a jumper control: sizes and draws the work bitmap with drawUpright, turns it, swaps
+// the control's width and height when a change of pair is pending after the first paint, copies the
+// control's size from the result onto painter and marks the canvas painted.
+void paint(QWidget &control, QPainter &painter, Canvas &canvas, SetupCtrls::TOrientationType orientation,
+           const std::function<void(QImage &work)> &drawUpright);
+
+} // namespace JumperDrawing

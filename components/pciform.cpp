@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "components/pciform.h"
+
+#include "toolkit/anchors.h"
+#include "toolkit/button.h"
+#include "toolkit/memo.h"
+
+TPCIForm::TPCIForm(QWidget *owner, const QString &caption, const tk::TNotifyEvent &closeClick) : TForm(owner)
+{
+    setObjectName(QStringLiteral("PCIForm"));
+    setCaption(caption);
+    setStayOnTop(true);
+    setPosition(poDefault);
+    show();
+
+    PCIMemo = new TMemo(client());
+    PCIMemo->setObjectName(QStringLiteral("PCIMemo"));
+    PCIMemo->setGeometry(8, 8, 305, 89);
+    QFont memoFont(QStringLiteral("Tahoma"));
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setPointSize(10);
+    memoFont.setBold(true);
+    PCIMemo->setFont(memoFont);
+    PCIMemo->setReadOnly(true);
+    PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PCIMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PCIMemo->show();
+
+    // Centred on the window's width as created (320; the frame the window system adds once it is on
+    // the screen does not count). The fit below moves it, and it is not centred again.
+    CloseButton = new TButton(client());
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
+    CloseButton->setCancelRole(true);
+    CloseButton->setText(QStringLiteral("Close"));
+    QWidget::setTabOrder(CloseButton, PCIMemo);
+    CloseButton->OnClick = closeClick;
+    CloseButton->show();
+
+    tk::fitToControls(this);
+    tk::setAnchors(PCIMemo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+    tk::setAnchors(CloseButton, tk::akBottom);
+}

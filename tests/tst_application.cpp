@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The application object: the idle event, the error guard and the standard error report.
+#include "support/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+#include "toolkit/form.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/menuitem.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// Runs a real event loop: the idle event is raised when the loop is about to wait for events.
+void runLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void idleHandlerThatRemovesItselfRunsOnce()
+    {
+        TApplication *app = TApplication::instance();
+        int calls = 0;
+        bool doneSeen = false;
+        app->OnIdle = [&](QObject *sender, bool &done) {
+            QCOMPARE(sender, app);
+            doneSeen = done;
+            app->OnIdle = nullptr; // removes itself while it runs
+            ++calls;
+        };
+        runLoop(100);
+        QCOMPARE(calls, 1);
+        QVERIFY(doneSeen);
+        QVERIFY(!app->OnIdle);
+        // Later idle moments find the event empty.
+        for (int i = 0; i < 5; ++i) {
+            QTimer::singleShot(0, [] {});
+            runLoop(10);
+        }
+        QCOMPARE(calls, 1);
+    }
+
+    void idleHandlerRunsAtEveryIdleMomentUntilRemoved()
+    {
+        TApplication *app = TApplication::instance();
+        int calls = 0;
+        app->OnIdle = [&](QObject *, bool &) { ++calls; };
+        runLoop(50);
+        QVERIFY(calls >= 1);
+        const int before = calls;
+        QTimer::singleShot(0, [] {});
+        runLoop(50);
+        QVERIFY(calls > before);
+        app->OnIdle = nullptr;
+    }
+
+    void errorInIdleHandlerIsReportedAndTheLoopGoesOn()
+    {
+        testing::MessageBoxRecorder boxes;
+        TApplication *app = TApplication::instance();
+        app->OnIdle = [app](QObject *, bool &) {
+            app->OnIdle = nullptr;
+            throw tk::Error(QStringLiteral("Idle went wrong"));
+        };
+        runLoop(50);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Idle went wrong"));
+        QCOMPARE(boxes.boxes.first().icon, tk::MsgIcon::Error);
+        bool later = false;
+        QTimer::singleShot(0, [&] { later = true; });
+        QTRY_VERIFY(later);
+    }
+
+    void errorInMenuHandlerIsReportedOnceAndTheNextEventRuns()
+    {
+        testing::MessageBoxRecorder boxes;
+        TMainMenu menu;
+        auto *item = new TMenuItem(&menu);
+        item->setCaption(QStringLiteral("&Boom"));
+        item->OnClick = [](QObject *) { throw std::runtime_error("Handler failed"); };
+        menu.Items()->Add(item);
+        item->action()->trigger(); // as a choice in the menu does
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Handler failed"));
+        bool next = false;
+        QTimer::singleShot(0, [&] { next = true; });
+        QTRY_VERIFY(next);
+    }
+
+    void closingTheMainFormTerminatesAndASecondaryFormOnlyHides()
+    {
+        TApplication *app = TApplication::instance();
+        TForm main;
+        TForm other;
+        app->setMainForm(&main);
+        main.show();
+        other.show();
+        other.Close();
+        QVERIFY(other.isHidden());
+        QVERIFY(!app->Terminated());
+        main.Close();
+        QVERIFY(app->Terminated());
+        app->setMainForm(nullptr);
+    }
+
+    void closeHandlerCanRefuseTheClose()
+    {
+        TForm form;
+        form.show();
+        form.OnClose = [](QObject *, tk::TCloseAction &action) { action = tk::caNone; };
+        form.Close();
+        QVERIFY(form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

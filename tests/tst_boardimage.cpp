@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// The board image: sizing to its picture, where the picture is drawn, centring on its parent at
+// paint time, the remembered design position, and the start request without a first highlight.
+#include "components/boardimage.h"
+#include "components/setupctrls.h"
+#include "support/testsupport.h"
+#include "toolkit/form.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/menuitem.h"
+#include "toolkit/messageevent.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+QByteArray jpeg(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(30, 110, 60));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return data;
+}
+
+void paintNow(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+class TestBoardImage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::registerAll(); }
+
+    void newControlDefaults()
+    {
+        TBoardImage board;
+        QCOMPARE(board.size(), QSize(105, 105));
+        QCOMPARE(board.AspectRatio(), 1.0);
+        QVERIFY(board.AutoSize());
+        QVERIFY(board.Scale());
+        QVERIFY(board.CenterOnForm());
+        QVERIFY(!board.Stretch());
+        QVERIFY(!board.Center());
+        QVERIFY(!board.DesignPosKnown());
+        QCOMPARE(board.Menu(), nullptr);
+        QCOMPARE(board.First(), nullptr);
+    }
+
+    void autoSizeFollowsThePictureAndAnEmptyPictureKeepsSizeAndRatio()
+    {
+        TBoardImage board;
+        board.Picture()->Clear();
+        QCOMPARE(board.size(), QSize(105, 105));
+        board.move(7, 9);
+        board.setPictureData(jpeg(60, 40));
+        QCOMPARE(board.geometry(), QRect(7, 9, 60, 40));
+        QCOMPARE(board.AspectRatio(), 40.0 / 60.0);
+        board.Picture()->Clear();
+        QCOMPARE(board.size(), QSize(60, 40));
+        QCOMPARE(board.AspectRatio(), 40.0 / 60.0);
+    }
+
+    void targetRect_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QRect>("target");
+        // A 100x80 control showing a 103x50 picture.
+        QTest::newRow("stretch") << true << false << QRect(0, 0, 100, 80);
+        QTest::newRow("stretch wins over centre") << true << true << QRect(0, 0, 100, 80);
+        QTest::newRow("centre, halving toward zero") << false << true << QRect(-1, 15, 103, 50);
+        QTest::newRow("neither") << false << false << QRect(0, 0, 103, 50);
+    }
+
+    void targetRect()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, center);
+        QFETCH(QRect, target);
+        TBoardImage board;
+        board.setAutoSize(false);
+        board.setPictureData(jpeg(103, 50));
+        board.resize(100, 80);
+        board.setStretch(stretch);
+        board.setCenter(center);
+        QCOMPARE(board.TargetRect(), target);
+    }
+
+    void opaqueOnlyWhenThePictureCoversTheControl()
+    {
+        TBoardImage board;
+        board.setAutoSize(false);
+        board.resize(100, 80);
+        board.setPictureData(jpeg(50, 50));
+        QVERIFY(!board.Opaque());
+        board.setStretch(true);
+        QVERIFY(board.Opaque());
+        board.Picture()->Clear();
+        QVERIFY(!board.Opaque());
+    }
+
+    void centresOnItsParentAtPaint_data()
+    {
+        QTest::addColumn<int>("parentWidth");
+        QTest::addColumn<int>("expectedLeft");
+        QTest::newRow("parent 10 narrower") << 90 << -5;
+        QTest::newRow("difference -3 halves toward zero") << 97 << -1;
+        QTest::newRow("wider parent") << 300 << 100;
+    }
+
+    void centresOnItsParentAtPaint()
+    {
+        QFETCH(int, parentWidth);
+        QFETCH(int, expectedLeft);
+        QWidget parent;
+        parent.resize(parentWidth, 200);
+        auto *board = new TBoardImage(&parent);
+        board->setAutoSize(false);
+        board->setGeometry(11, 12, 100, 50);
+        paintNow(&parent);
+        QTRY_COMPARE(board->x(), expectedLeft);
+        QCOMPARE(board->y(), 75);
+        QVERIFY(board->DesignPosKnown());
+        QCOMPARE(board->DesignLeft(), 11);
+        QCOMPARE(board->DesignTop(), 12);
+    }
+
+    void centresOnTheWindowsOuterSizeMenuBarIncluded()
+    {
+        TForm form;
+        auto *menu = new TMainMenu(&form);
+        auto *file = new TMenuItem(&form);
+        file->setCaption(QStringLiteral("&File"));
+        menu->Items()->Add(file);
+        form.setMenu(menu);
+        form.setClientSize(400, 300);
+        auto *board = new TBoardImage(form.client());
+        board->setAutoSize(false);
+        board->setGeometry(142, 74, 200, 100);
+        paintNow(&form);
+        QTRY_COMPARE(board->x(), (form.Width() - 200) / 2);
+        QCOMPARE(board->y(), (form.Height() - 100) / 2);
+        QVERIFY(form.Height() > form.ClientHeight()); // the menu bar counts
+        QCOMPARE(QPoint(board->DesignLeft(), board->DesignTop()), QPoint(142, 74));
+        // The design position stays when the window is resized and the board centred again.
+        form.setClientSize(600, 400);
+        QTRY_COMPARE(board->x(), (form.Width() - 200) / 2);
+        QCOMPARE(QPoint(board->DesignLeft(), board->DesignTop()), QPoint(142, 74));
+    }
+
+    void noCentringWhenSwitchedOff()
+    {
+        QWidget parent;
+        parent.resize(300, 300);
+        auto *board = new TBoardImage(&parent);
+        board->setAutoSize(false);
+        board->setCenterOnForm(false);
+        board->setGeometry(11, 12, 100, 50);
+        paintNow(&parent);
+        QCOMPARE(board->pos(), QPoint(11, 12));
+        QVERIFY(board->DesignPosKnown());
+    }
+
+    void settingTheCurrentValueDoesNothing()
+    {
+        QWidget parent;
+        parent.resize(200, 200);
+        auto *board = new TBoardImage(&parent);
+        board->setPictureData(jpeg(40, 40));
+        paintNow(&parent);
+        QTRY_VERIFY(board->DesignPosKnown());
+        QTest::qWait(20);
+        testing::PaintCounter paints(board);
+        board->setStretch(board->Stretch());
+        board->setCenter(board->Center());
+        board->setTransparent(board->Transparent());
+        board->setScale(board->Scale());
+        QTest::qWait(20);
+        QCOMPARE(paints.count, 0);
+        board->setStretch(!board->Stretch());
+        QTRY_VERIFY(paints.count > 0);
+    }
+
+    void startRequestWithoutAFirstHighlightDoesNothing()
+    {
+        TBoardImage board;
+        tk::MessageEvent message(SetupCtrls::WM_SHOWFIRST, 0, 0);
+        QVERIFY(QCoreApplication::sendEvent(&board, &message));
+        QCOMPARE(message.Result, 0);
+    }
+};
+
+QTEST_MAIN(TestBoardImage)
+#include "tst_boardimage.moc"

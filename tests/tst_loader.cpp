@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The declared-content reader: creation in declaration order with values and nesting, references
+// resolved once everything exists, handlers bound by name, the create handler last, and faults that
+// name their place in the description.
+#include "components/boardhighlight.h"
+#include "components/boardimage.h"
+#include "support/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/anchors.h"
+#include "toolkit/button.h"
+#include "toolkit/error.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/loader.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/menuitem.h"
+
+#include <QtTest>
+
+class TTestForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TLabel *Label1 MEMBER Label1)
+    Q_PROPERTY(TBoardImage *Board MEMBER Board)
+public:
+    using TForm::TForm;
+    TLabel *Label1 = nullptr;
+    TBoardImage *Board = nullptr;
+
+    // What the create handler saw.
+    bool createdWithEverything = false;
+    bool mainFormKnownInCreate = true;
+    QList<QObject *> clicks;
+
+    Q_INVOKABLE void FormCreate(QObject *Sender)
+    {
+        mainFormKnownInCreate = TApplication::instance()->MainForm() == this;
+        createdWithEverything = Sender == this && Label1 && Label1->Caption() == QLatin1String("Hello") && Board
+                             && Board->First() && Board->First()->objectName() == QLatin1String("Spot2")
+                             && Board->Menu() && Board->Menu()->Items()->Count() == 1 && !Board->loading();
+    }
+    Q_INVOKABLE void ButtonClick(QObject *Sender) { clicks << Sender; }
+};
+
+namespace {
+const char *const goodDescription = R"({
+  "class": "TTestForm",
+  "properties": { "Caption": "Test window", "Left": 10, "Top": 20, "Width": 300, "Height": 200,
+                  "Color": 16777215, "Menu": "Menu1", "OnCreate": "FormCreate" },
+  "components": [
+    { "class": "TBoardImage", "name": "Board",
+      "properties": { "Left": 5, "Top": 6, "Width": 100, "Height": 90, "First": "Spot2", "Menu": "Menu1",
+                      "AutoSize": false },
+      "components": [
+        { "class": "TBoardHighlight", "name": "Spot1", "properties": { "Left": 1, "Top": 2, "Width": 30, "Height": 31 } },
+        { "class": "TBoardHighlight", "name": "Spot2", "properties": { "Left": 40, "Top": 2, "Width": 30, "Height": 31 } }
+      ] },
+    { "class": "TLabel", "name": "Label1",
+      "properties": { "Left": 7, "Top": 100, "Width": 48, "Height": 17, "AutoSize": false, "Caption": "Hello",
+                      "Alignment": "taRightJustify", "Layout": "tlCenter", "TabOrder": 2 } },
+    { "class": "TButton", "name": "Button1",
+      "properties": { "Left": 7, "Top": 130, "Width": 75, "Height": 25, "Caption": "Go", "OnClick": "ButtonClick",
+                      "Anchors": ["akRight", "akBottom"] } },
+    { "class": "TMainMenu", "name": "Menu1",
+      "components": [
+        { "class": "TMenuItem", "name": "File1", "properties": { "Caption": "&File" },
+          "components": [ { "class": "TMenuItem", "name": "Exit1", "properties": { "Caption": "E&xit" } } ] }
+      ] }
+  ]
+})";
+} // namespace
+
+class TestLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::registerAll(); }
+
+    void buildsComponentsInOrderWithTheirValuesAndNesting()
+    {
+        TTestForm form;
+        tk::loadForm(&form, goodDescription, "test.json");
+        QCOMPARE(form.Caption(), QStringLiteral("Test window"));
+        QCOMPARE(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(10, 20, 300, 200));
+        QStringList order;
+        for (QWidget *w : form.Controls())
+            order << w->objectName();
+        QCOMPARE(order, (QStringList{"Board", "Label1", "Button1"}));
+        QVERIFY(form.Board);
+        QCOMPARE(form.Board->geometry(), QRect(5, 6, 100, 90));
+        QStringList spots;
+        for (QObject *child : form.Board->children())
+            if (child->isWidgetType())
+                spots << child->objectName();
+        QCOMPARE(spots, (QStringList{"Spot1", "Spot2"}));
+        QCOMPARE(form.Label1->geometry(), QRect(7, 100, 48, 17));
+        QCOMPARE(form.Label1->Alignment(), tk::taRightJustify);
+        QCOMPARE(form.Label1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(form.Label1->property("TabOrder").toInt(), 2);
+        QCOMPARE(tk::anchors(form.findChild<TButton *>("Button1")), tk::akRight | tk::akBottom);
+        auto *menu = form.findChild<TMainMenu *>("Menu1");
+        QCOMPARE(form.Menu(), menu);
+        QCOMPARE(menu->Items()->Items(0)->Items(0)->objectName(), QStringLiteral("Exit1"));
+    }
+
+    void createHandlerRunsLastAndBeforeTheWindowIsTheMainWindow()
+    {
+        TTestForm form;
+        tk::loadForm(&form, goodDescription, "test.json");
+        QVERIFY(form.createdWithEverything);
+        QVERIFY(!form.mainFormKnownInCreate);
+    }
+
+    void handlersAreBoundByName()
+    {
+        TTestForm form;
+        tk::loadForm(&form, goodDescription, "test.json");
+        auto *button = form.findChild<TButton *>("Button1");
+        button->click();
+        QCOMPARE(form.clicks, QList<QObject *>{button});
+    }
+
+    void faultsNameTheirPlace_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("message");
+        const QString head = R"({"class":"TTestForm","components":[{"class":"TLabel","name":"Label1"},{"class":"TBoardImage","name":"Board"},)";
+        QTest::newRow("not JSON") << "{oops" << "test.json: not valid JSON";
+        QTest::newRow("other window class") << R"({"class":"TOtherForm"})" << "test.json: /class: describes a TOtherForm, not a TTestForm";
+        QTest::newRow("unknown class") << head + R"({"class":"TNoSuch","name":"X"}]})"
+                                       << "test.json: /components/2/class: unknown component class \"TNoSuch\"";
+        QTest::newRow("unknown property") << head + R"({"class":"TLabel","name":"L2","properties":{"Colour":1}}]})"
+                                          << "test.json: /components/2/properties/Colour: TLabel has no property Colour";
+        QTest::newRow("bad enum value") << head + R"({"class":"TLabel","name":"L2","properties":{"Alignment":"taMiddle"}}]})"
+                                        << "/components/2/properties/Alignment: taMiddle is not one of the values of TAlignment";
+        QTest::newRow("wrong type") << head + R"({"class":"TLabel","name":"L2","properties":{"Left":"ten"}}]})"
+                                    << "/components/2/properties/Left: must be a whole number, not a string";
+        QTest::newRow("missing handler") << head + R"({"class":"TButton","name":"B","properties":{"OnClick":"Nope"}}]})"
+                                         << "/components/2/properties/OnClick: TTestForm has no handler Nope(QObject*)";
+        QTest::newRow("missing reference") << head + R"({"class":"TLabel","name":"L2"}],"properties":{"Menu":"NoMenu"}})"
+                                           << "test.json: /properties/Menu: no component named NoMenu";
+        QTest::newRow("reference of the wrong class") << head + R"({"class":"TLabel","name":"L2"}],"properties":{"Menu":"L2"}})"
+                                                      << "/properties/Menu: L2 is a TLabel, not a TMainMenu";
+        QTest::newRow("duplicate name") << head + R"({"class":"TLabel","name":"Label1"}]})"
+                                        << "/components/2/name: a component named Label1 exists already";
+        QTest::newRow("declared component missing") << R"({"class":"TTestForm","components":[{"class":"TLabel","name":"Label1"}]})"
+                                                    << "TTestForm expects a component named Board";
+        QTest::newRow("menu item outside a menu") << head + R"({"class":"TMenuItem","name":"M"}]})"
+                                                  << "/components/2: a menu item belongs in a main menu or a menu item";
+        QTest::newRow("unknown key") << head + R"({"class":"TLabel","name":"L2","props":{}}]})"
+                                     << "/components/2/props: unknown key";
+    }
+
+    void faultsNameTheirPlace()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, message);
+        TTestForm form;
+        try {
+            tk::loadForm(&form, description.toUtf8(), "test.json");
+            QFAIL("the description was accepted");
+        } catch (const tk::Error &e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_MAIN(TestLoader)
+#include "tst_loader.moc"

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: MIT
+// The popup of a highlight group: its window settings, the layout of its controls and how they
+// follow a resize, its placement on the screen, the windows that keep it from being built, closing
+// it with "Done", and its activation driving the group's look.
+#include "components/boardhighlight.h"
+#include "components/popupform.h"
+#include "components/radiopanel.h"
+#include "support/boardfixture.h"
+#include "support/testsupport.h"
+#include "toolkit/anchors.h"
+#include "toolkit/button.h"
+#include "toolkit/memo.h"
+#include "toolkit/screen.h"
+#include "toolkit/statusbar.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace SetupCtrls;
+using testing::BoardFixture;
+
+namespace {
+
+const QPoint nowhere(5000, 5000);
+
+template <class T> T *control(TPopupForm *popup, const char *name)
+{
+    return popup->client()->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestPopupForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::registerAll(); }
+
+    void init()
+    {
+        tk::setCursorPosOverride(nowhere);
+        tk::setScreenSizeOverride(QSize(4000, 4000));
+    }
+
+    void cleanup()
+    {
+        tk::setCursorPosOverride(std::nullopt);
+        tk::setScreenSizeOverride(std::nullopt);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<TPopupForm *>(w), "a popup outlived its highlight");
+    }
+
+    void layoutOfTheControls_data()
+    {
+        QTest::addColumn<QSize>("panelSize"); // empty: no panel
+        QTest::addColumn<int>("memoHeight");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("memo");
+        QTest::addColumn<int>("buttonTop");
+        QTest::addColumn<int>("nextLeft");
+        // Panel, 1-pixel gap, memo, 6 pixels, buttons, status bar.
+        QTest::newRow("mode panel") << QSize(225, 209) << 58 << QSize(225, 318) << QRect(6, 210, 213, 58) << 274
+                                    << 83;
+        // Too low: the window grows to 122 and the extra height lies between panel and memo.
+        QTest::newRow("low panel") << QSize(194, 9) << 58 << QSize(194, 122) << QRect(6, 14, 182, 58) << 78 << 68;
+        QTest::newRow("narrow panel, own memo height")
+            << QSize(100, 50) << 40 << QSize(194, 141) << QRect(6, 51, 182, 40) << 97 << 68;
+        QTest::newRow("no panel") << QSize() << 58 << QSize(194, 141) << QRect(6, 33, 182, 58) << 97 << 68;
+    }
+
+    void layoutOfTheControls()
+    {
+        QFETCH(QSize, panelSize);
+        QFETCH(int, memoHeight);
+        QFETCH(QSize, client);
+        QFETCH(QRect, memo);
+        QFETCH(int, buttonTop);
+        QFETCH(int, nextLeft);
+        BoardFixture fixture;
+        const QStringList lines{"First line of the panel.", "Second line."};
+        TRadioPanel *panel = panelSize.isEmpty() ? nullptr
+                                                 : fixture.addPanel("SpotPanel", QRect(QPoint(320, 248), panelSize),
+                                                                    lines, memoHeight);
+        TBoardHighlight *h = fixture.addHighlight("Spot", QRect(100, 100, 60, 60), htSettings, "&Jumper Setup", panel);
+        QVERIFY(fixture.showAndPaint());
+        h->MouseEnter(0);
+        TPopupForm *popup = h->Popup();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+
+        QCOMPARE(popup->parent(), h);
+        QCOMPARE(popup->Highlight, h);
+        QCOMPARE(popup->Caption(), QStringLiteral("Jumper Setup"));
+        QCOMPARE(popup->Tag(), 1);
+        QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(popup->StayOnTop());
+        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), client);
+        // Built before the window system framed it, its outer size then was the client size: that
+        // is its minimum outer size.
+        const QMargins frame = popup->frameMargins();
+        QCOMPARE(QSize(popup->Width(), popup->Height()), client.grownBy(frame));
+        QCOMPARE(popup->minimumSize().grownBy(frame), client);
+
+        const int cw = client.width();
+        const int ch = client.height();
+        auto *status = control<TStatusBar>(popup, "PopupStatus");
+        QCOMPARE(popup->PopupStatus, status);
+        QCOMPARE(status->geometry(), QRect(0, ch - 19, cw, 19));
+        QCOMPARE(status->PanelCount(), 1);
+        QVERIFY(!status->Panels(0).bevel);
+        QVERIFY(status->shownText().isEmpty());
+        QCOMPARE(tk::anchors(status), tk::akLeft | tk::akRight | tk::akBottom);
+
+        auto *previous = control<TButton>(popup, "PreviousButton");
+        auto *next = control<TButton>(popup, "NextButton");
+        auto *done = control<TButton>(popup, "DoneButton");
+        QCOMPARE(previous->text(), QStringLiteral("Previous"));
+        QCOMPARE(next->text(), QStringLiteral("Next"));
+        QCOMPARE(done->text(), QStringLiteral("Done"));
+        QCOMPARE(previous->geometry(), QRect(6, buttonTop, 58, 25));
+        QCOMPARE(next->geometry(), QRect(nextLeft, buttonTop, 58, 25));
+        QCOMPARE(done->geometry(), QRect(cw - 64, buttonTop, 58, 25));
+        QCOMPARE(tk::anchors(previous), tk::akLeft | tk::akBottom);
+        QCOMPARE(tk::anchors(next), tk::TAnchors(tk::akBottom));
+        QCOMPARE(tk::anchors(done), tk::akRight | tk::akBottom);
+
+        auto *statusMemo = control<TMemo>(popup, "StatusMemo");
+        QCOMPARE(statusMemo->geometry(), memo);
+        QVERIFY(statusMemo->isReadOnly());
+        QCOMPARE(statusMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(tk::anchors(statusMemo), tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+        QCOMPARE(statusMemo->Lines(), panel ? lines : QStringList());
+
+        // The panel moved in first, then the controls in the order of the window's focus chain.
+        QList<QWidget *> order;
+        for (QObject *child : popup->client()->children())
+            if (auto *w = qobject_cast<QWidget *>(child))
+                order << w;
+        QList<QWidget *> expected{status, previous, next, done, statusMemo};
+        if (panel) {
+            expected.prepend(panel);
+            QCOMPARE(panel->geometry(), QRect(QPoint(0, 0), panelSize));
+            QVERIFY(panel->isVisible());
+            QVERIFY(panel->InPopup());
+            QCOMPARE(tk::anchors(panel), panel->FinalAnchors());
+        }
+        QCOMPARE(order, expected);
+    }
+
+    void resizingMovesAndStretchesTheControls()
+    {
+        BoardFixture fixture;
+        TRadioPanel *panel = fixture.addPanel("ModePanel", QRect(320, 248, 225, 209), {"Text"});
+        panel->setFinalAnchors(tk::akLeft | tk::akTop | tk::akRight);
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", panel);
+        QVERIFY(fixture.showAndPaint());
+        h->MouseEnter(0);
+        TPopupForm *popup = h->Popup();
+        popup->resize(225 + 40, 318 + 30);
+        QCOMPARE(popup->ClientWidth(), 265);
+        QCOMPARE(popup->ClientHeight(), 348);
+        QCOMPARE(panel->geometry(), QRect(0, 0, 265, 209));
+        QCOMPARE(control<TStatusBar>(popup, "PopupStatus")->geometry(), QRect(0, 329, 265, 19));
+        QCOMPARE(control<TButton>(popup, "PreviousButton")->geometry(), QRect(6, 304, 58, 25));
+        QCOMPARE(control<TButton>(popup, "DoneButton")->geometry(), QRect(201, 304, 58, 25));
+        QCOMPARE(control<TMemo>(popup, "StatusMemo")->geometry(), QRect(6, 210, 253, 88));
+        const QRect next = control<TButton>(popup, "NextButton")->geometry();
+        QCOMPARE(next.top(), 304);
+        QCOMPARE(next.size(), QSize(58, 25));
+        QVERIFY2(qAbs((next.left() + 29) * 2 - 265) <= 2, "Next stays centred");
+
+        // A change of the final anchors now applies at once.
+        panel->setFinalAnchors(tk::akLeft | tk::akTop);
+        popup->resize(225, 318);
+        QCOMPARE(panel->geometry(), QRect(0, 0, 265, 209));
+    }
+
+    void placementFollowsTheBoardsMoveSinceItsFirstPaint_data()
+    {
+        QTest::addColumn<bool>("withPanel");
+        QTest::addColumn<QPoint>("boardMovedTo");
+        QTest::addColumn<QPoint>("expected");
+        // The panel's designed place on the window, shifted as the board moved from (142, 74).
+        QTest::newRow("panel, board unmoved") << true << QPoint(142, 74) << QPoint(320, 248);
+        QTest::newRow("panel, board moved") << true << QPoint(150, 90) << QPoint(328, 264);
+        // Without a panel: the board's left edge, 38 pixels below its bottom.
+        QTest::newRow("no panel") << false << QPoint(150, 90) << QPoint(150, 90 + 574 + 38);
+    }
+
+    void placementFollowsTheBoardsMoveSinceItsFirstPaint()
+    {
+        QFETCH(bool, withPanel);
+        QFETCH(QPoint, boardMovedTo);
+        QFETCH(QPoint, expected);
+        BoardFixture fixture;
+        TRadioPanel *panel = withPanel ? fixture.addPanel("ModePanel", QRect(320, 248, 225, 209)) : nullptr;
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", panel);
+        QVERIFY(fixture.showAndPaint());
+        QCOMPARE(QPoint(fixture.board->DesignLeft(), fixture.board->DesignTop()), QPoint(142, 74));
+        fixture.board->move(boardMovedTo);
+        h->MouseEnter(0);
+        QCOMPARE(QPoint(h->Popup()->Left(), h->Popup()->Top()), expected);
+    }
+
+    void placementKeepsThePopupOnTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("panelAt"); // where the popup would go
+        QTest::addColumn<QPoint>("expected");
+        // The popup is 225 by 318.
+        QTest::newRow("on the screen") << QSize(1024, 768) << QPoint(320, 248) << QPoint(320, 248);
+        QTest::newRow("left of the screen") << QSize(1024, 768) << QPoint(-50, 100) << QPoint(0, 100);
+        QTest::newRow("past the right edge") << QSize(1024, 768) << QPoint(900, 100) << QPoint(799, 100);
+        QTest::newRow("above the screen") << QSize(1024, 768) << QPoint(100, -20) << QPoint(100, 0);
+        QTest::newRow("past the bottom edge") << QSize(1024, 768) << QPoint(100, 700) << QPoint(100, 450);
+        QTest::newRow("wider than the screen") << QSize(200, 768) << QPoint(10, 100) << QPoint(-25, 100);
+    }
+
+    void placementKeepsThePopupOnTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, panelAt);
+        QFETCH(QPoint, expected);
+        BoardFixture fixture;
+        TRadioPanel *panel = fixture.addPanel("ModePanel", QRect(panelAt, QSize(225, 209)));
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", panel);
+        QVERIFY(fixture.showAndPaint());
+        tk::setScreenSizeOverride(screen);
+        h->MouseEnter(0);
+        QCOMPARE(QPoint(h->Popup()->Left(), h->Popup()->Top()), expected);
+    }
+
+    void aWindowWithTheSameCaptionAndTagPreventsTheBuild_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("same caption and tag") << "LED info" << 0 << false;
+        QTest::newRow("other tag") << "LED info" << 1 << true;
+        QTest::newRow("other caption") << "LED Info" << 0 << true;
+    }
+
+    void aWindowWithTheSameCaptionAndTagPreventsTheBuild()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, tag);
+        QFETCH(bool, built);
+        TForm stranger; // hidden, and no popup at all
+        stranger.setCaption(caption);
+        stranger.setTag(tag);
+        BoardFixture fixture;
+        TBoardHighlight *h = fixture.addHighlight("LED", QRect(100, 100, 60, 60), htOptions, "LED &info");
+        QVERIFY(fixture.showAndPaint());
+        h->MouseEnter(0);
+        QCOMPARE(h->Popup() != nullptr, built);
+        QVERIFY(h->Hovered());
+    }
+
+    void theBuiltPopupKeepsThePanelAfterClosing()
+    {
+        BoardFixture fixture;
+        TRadioPanel *panel = fixture.addPanel("ModePanel", QRect(320, 248, 225, 209));
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", panel);
+        QVERIFY(fixture.showAndPaint());
+        QCOMPARE(panel->window(), fixture.form.get());
+        h->MouseEnter(0);
+        TPopupForm *popup = h->Popup();
+        popup->Close();
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(panel->window(), popup);
+        QCOMPARE(panel->pos(), QPoint(0, 0));
+
+        // The popup, and the panel in it, go with the highlight.
+        const QPointer<TPopupForm> popupAlive(popup);
+        const QPointer<TRadioPanel> panelAlive(panel);
+        delete h;
+        QVERIFY(!popupAlive);
+        QVERIFY(!panelAlive);
+    }
+
+    void doneClosesUnmarksAndReturnsTheGroupToNormal()
+    {
+        BoardFixture fixture;
+        fixture.addMainWindowHighlights();
+        QVERIFY(fixture.showAndPaint());
+        TBoardHighlight *mode0 = fixture.highlights[0];
+        mode0->MouseEnter(0);
+        QTest::mouseClick(mode0, Qt::LeftButton);
+        mode0->MouseLeave(0);
+        TPopupForm *popup = mode0->Popup();
+        TMenuItem *item = fixture.topItem("&Settings")->Items(0);
+        QVERIFY(popup->isVisible());
+        QVERIFY(item->Checked());
+        control<TButton>(popup, "DoneButton")->click();
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!item->Checked());
+        for (TBoardHighlight *member : mode0->Group())
+            QVERIFY(!member->Hovered());
+    }
+
+    void activationDrivesTheGroupsLookAndRunsThePanelsHandlers()
+    {
+        BoardFixture fixture;
+        fixture.addMainWindowHighlights();
+        TRadioPanel *led = fixture.highlights[1]->RadioPanel();
+        QList<bool> panelHandlers;
+        QObject *sender = nullptr;
+        led->OnActivate = [&](QObject *s) {
+            panelHandlers << true;
+            sender = s;
+        };
+        led->OnDeactivate = [&](QObject *s) {
+            panelHandlers << false;
+            sender = s;
+        };
+        QVERIFY(fixture.showAndPaint());
+        TBoardHighlight *led1 = fixture.highlights[3];
+        led1->MouseEnter(0);
+        TPopupForm *popup = led1->Popup();
+        QTRY_VERIFY(popup->isActiveWindow());
+        for (TBoardHighlight *h : fixture.highlights)
+            QCOMPARE(h->PopupActive(), h->Title() == QLatin1String("LED info"));
+        QCOMPARE(panelHandlers.value(0), true);
+        QCOMPARE(sender, popup);
+
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(popup, &deactivate);
+        for (TBoardHighlight *h : fixture.highlights)
+            QVERIFY(!h->PopupActive());
+        QCOMPARE(panelHandlers.last(), false);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(popup, &activate);
+        QVERIFY(fixture.highlights[4]->PopupActive());
+    }
+};
+
+QTEST_MAIN(TestPopupForm)
+#include "tst_popupform.moc"
