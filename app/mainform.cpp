@@ -29,7 +29,9 @@ void TMainForm::FormCreate(QObject *)
         else
             TApplication::instance()->OnIdle = nullptr;
     };
-    // The mode list's first mode is selected here.
+    // The jumpers already show the first mode from their declared values; selecting it from code
+    // raises no change event.
+    ModeCombo->setItemIndex(channelmodes::RS232);
 }
 
 void TMainForm::Exit2Click(QObject *) { Close(); }
@@ -48,3 +50,77 @@ void showWindow(QWidget *window)
 void TMainForm::Howtousethisprogram1Click(QObject *) { showWindow(SetSup ? SetSup->HelpForm() : nullptr); }
 
 void TMainForm::TechnicalSupport1Click(QObject *) { showWindow(SetSup ? SetSup->TechForm() : nullptr); }
+
+// The channel mode logic. Every handler sets jumpers of both sets and selects the list's row; none of
+// these settings raises an event, so no handler ever triggers another.
+
+using namespace channelmodes;
+
+TTwoJumper *TMainForm::TwoPinJumper(Role role, int set) const
+{
+    const bool first = set == 0;
+    switch (role) {
+    case Tx: return first ? ModeTxJumper0 : ModeTxJumper1;
+    case Rx: return first ? ModeRxJumper0 : ModeRxJumper1;
+    case Term: return first ? ModeTermJumper0 : ModeTermJumper1;
+    case TxRxPlus: return first ? ModeTxRxPlusJumper0 : ModeTxRxPlusJumper1;
+    case TxRxMinus: return first ? ModeTxRxMinusJumper0 : ModeTxRxMinusJumper1;
+    case Mode: break;
+    }
+    return nullptr;
+}
+
+Pattern TMainForm::ShownPattern(int set) const
+{
+    return {ModeJumper(set)->JumperState(), TwoPinJumper(Tx, set)->Closed(),       TwoPinJumper(Rx, set)->Closed(),
+            TwoPinJumper(Term, set)->Closed(), TwoPinJumper(TxRxPlus, set)->Closed(), TwoPinJumper(TxRxMinus, set)->Closed()};
+}
+
+void TMainForm::SetJumpers(const Pattern &pattern, RoleSet roles)
+{
+    for (int set = 0; set < 2; ++set) {
+        if (roles & roleBit(Mode))
+            ModeJumper(set)->setJumperState(pattern.mode);
+        for (Role role : {Tx, Rx, Term, TxRxPlus, TxRxMinus})
+            if (roles & roleBit(role))
+                TwoPinJumper(role, set)->setClosed(pattern.closed(role));
+    }
+}
+
+void TMainForm::ModeComboChange(QObject *)
+{
+    const int index = ModeCombo->ItemIndex();
+    if (index < 0 || index >= ModeCount)
+        return; // text that names no mode changes nothing
+    SetJumpers(ModeTable[size_t(index)], AllRoles);
+}
+
+void TMainForm::ModeModeJumperClick(QObject *Sender)
+{
+    auto *jumper = qobject_cast<TThreeJumper *>(Sender);
+    if (!jumper)
+        return;
+    const Outcome outcome = clickOutcome(Mode, false, jumper->JumperState(), false);
+    SetJumpers(ModeTable[size_t(outcome.row)], outcome.roles);
+    ModeCombo->setItemIndex(outcome.row);
+}
+
+void TMainForm::TwoPinClick(Role role, QObject *Sender)
+{
+    auto *jumper = qobject_cast<TTwoJumper *>(Sender);
+    if (!jumper)
+        return;
+    const Outcome outcome = clickOutcome(role, jumper->Closed(), SetupCtrls::jsOpen, ModeTxRxMinusJumper0->Closed());
+    SetJumpers(ModeTable[size_t(outcome.row)], outcome.roles);
+    ModeCombo->setItemIndex(outcome.row);
+}
+
+void TMainForm::ModeTxJumperClick(QObject *Sender) { TwoPinClick(Tx, Sender); }
+
+void TMainForm::ModeRxJumperClick(QObject *Sender) { TwoPinClick(Rx, Sender); }
+
+void TMainForm::ModeTermJumperClick(QObject *Sender) { TwoPinClick(Term, Sender); }
+
+void TMainForm::ModeTxRxPlusJumperClick(QObject *Sender) { TwoPinClick(TxRxPlus, Sender); }
+
+void TMainForm::ModeTxRxMinusJumperClick(QObject *Sender) { TwoPinClick(TxRxMinus, Sender); }

@@ -195,7 +195,7 @@ QImage turned(const QImage &work, TOrientationType orientation)
             int y = j;
             switch (orientation) {
             case SetupCtrls::otDown: x = bw - 1 - i; y = bh - 1 - j; break;
-            case SetupCtrls::otLeft: x = bh - 1 - j; y = i; break;
+            case SetupCtrls::otLeft: x = j; y = bw - 1 - i; break;
             case SetupCtrls::otRight: x = bh - 1 - j; y = i; break;
             case SetupCtrls::otUp: break;
             }

@@ -17,8 +17,8 @@ focus "$main"
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key e
-code=$(wait_exit 10)
-[ "$code" -eq 0 ] || fail "File, Exit ended the program with exit code $code"
+wait_exit 10
+[ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
 echo "ok: File, Exit ends the program with exit code 0"
 
 # The window's close box (the window manager's close request).
@@ -27,7 +27,7 @@ main=$(find_window '^Setup$')
 sleep 1
 focus "$main"
 xdotool key --clearmodifiers alt+F4
-code=$(wait_exit 10)
-[ "$code" -eq 0 ] || fail "closing the window ended the program with exit code $code"
+wait_exit 10
+[ "$exit_code" -eq 0 ] || fail "closing the window ended the program with exit code $exit_code"
 echo "ok: closing the window ends the program with exit code 0"
 echo "2 passed, 0 failed"

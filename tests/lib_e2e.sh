@@ -25,12 +25,14 @@ find_window() {
 # count_windows NAME-REGEX: the number of visible windows so named.
 count_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
-# wait_exit [SECONDS]: waits for the program to end; prints its exit code, or fails.
+# wait_exit [SECONDS]: waits for the program to end and sets exit_code, or fails.
 wait_exit() {
   local limit=${1:-10}
   for _ in $(seq $((limit * 10))); do
     if ! kill -0 "$settings_pid" 2>/dev/null; then
-      wait "$settings_pid"; echo $?; return 0
+      wait "$settings_pid"
+      exit_code=$?
+      return 0
     fi
     sleep 0.1
   done

@@ -117,7 +117,7 @@ bool hasColour(const QImage &image, const QColor &colour)
 // What the control puts on the screen at one paint.
 QImage paintOnce(TGraphicControl &control)
 {
-    QImage screen(control.size(), QImage::Format_RGB32);
+    QImage screen(control.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     screen.fill(Qt::magenta);
     QPainter painter(&screen);
     control.Paint(painter);
@@ -174,6 +174,7 @@ private slots:
     void borderNoneDrawsNoBlack_data();
     void borderNoneDrawsNoBlack();
     void nearestSendsHalvesToEven();
+    void tinySizesPaintEveryPixel();
 
     void orientation_data();
     void orientation();
@@ -333,6 +334,26 @@ void TestJumpers::nearestSendsHalvesToEven()
     QCOMPARE(JumperDrawing::nearest(4.5), 4);
     QCOMPARE(JumperDrawing::nearest(9.714), 10);
     QCOMPARE(JumperDrawing::nearest(-0.5), 0);
+}
+
+void TestJumpers::tinySizesPaintEveryPixel()
+{
+    // Shapes that shrink to nothing, or reach past the picture, are clipped, never written outside.
+    for (const QString &kind : {QStringLiteral("two"), QStringLiteral("three")}) {
+        for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 3), QSize(7, 2), QSize(3, 40)}) {
+            for (int o = otUp; o <= otRight; ++o) {
+                QScopedPointer<TGraphicControl> jumper(makeJumper(kind));
+                jumper->resize(size);
+                jumper->setProperty("Orientation", QVariant::fromValue(TOrientationType(o)));
+                if (kind == QLatin1String("three"))
+                    static_cast<TThreeJumper *>(jumper.data())->setJumperState(jsRight);
+                else
+                    static_cast<TTwoJumper *>(jumper.data())->setClosed(true);
+                const QImage screen = paintOnce(*jumper);
+                QVERIFY(size.isEmpty() || !hasColour(screen, Qt::magenta));
+            }
+        }
+    }
 }
 
 void TestJumpers::orientation_data()

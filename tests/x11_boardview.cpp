@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QtTest>
 
 using testing::BoardFixture;
@@ -97,8 +99,15 @@ private slots:
         TPopupForm *popup = groupPopup(usb);
         QTest::mouseClick(usb, Qt::LeftButton, {}, usb->rect().center());
         QTRY_VERIFY(usb->Pinned());
-        // The main window active again: the popup is still what lies at its own centre.
-        m_fixture->form->activateWindow();
+        // A real click makes the main window active again (the window manager may refuse a
+        // program's own request); the popup is still what lies at its own centre.
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty())
+            QSKIP("xdotool is needed to click like a person");
+        const QPoint bare = m_fixture->board->mapToGlobal(QPoint(300, 30));
+        QCOMPARE(QProcess::execute(xdotool, {"mousemove", QString::number(bare.x()), QString::number(bare.y()),
+                                             "click", "1"}),
+                 0);
         QTRY_VERIFY(m_fixture->form->isActiveWindow());
         QTRY_VERIFY(!usb->PopupActive());
         QVERIFY(groupLooks(usb, true, false)); // pinned, open, not active: hot

@@ -1063,8 +1063,8 @@ QImage drawBoard()
     channelCopper(drvB, tbB, true, drvB.y() - 26.6);
     channelCopper(drvC, tbC, false, drvC.y() - 26.6);
     channelCopper(drvD, tbD, false, drvD.y() - 26.6);
-    // jumper blocks to their line drivers: each row's near pin to the nearest free lead; the blocks
-    // of B and D, whose buses pass beside them, drop to the other layer through vias
+    // jumper blocks to their line drivers: each row's near pin to the nearest free lead (for B and D,
+    // whose buses pass beside the blocks, these run on the bottom layer and are not seen)
     auto blockCopper = [&](const BlockPins &pins, QPointF drv, bool driverLeft, bool direct) {
         const double side = driverLeft ? -1 : 1; // from the block towards the driver
         const double leadX = drv.x() - side * (11.75 + 5.0);
@@ -1076,12 +1076,8 @@ QImage drawBoard()
         for (int i = 0; i < 5; ++i) {
             const QPointF a = side < 0 ? (pins.rows[i][0].x() < pins.rows[i][1].x() ? pins.rows[i][0] : pins.rows[i][1])
                                        : (pins.rows[i][0].x() > pins.rows[i][1].x() ? pins.rows[i][0] : pins.rows[i][1]);
-            if (!direct) {
-                const QPointF v = a + QPointF(side * 15, 0);
-                cu.trace({a, v}, 1.6);
-                cu.via(v, 2.2);
-                continue;
-            }
+            if (!direct)
+                continue; // runs on the bottom layer, out of sight
             auto best = std::min_element(leads.begin(), leads.end(),
                                          [&](double p, double q) { return std::abs(p - a.y()) < std::abs(q - a.y()); });
             const double ly = *best;
@@ -1165,7 +1161,6 @@ QImage drawBoard()
     text(L.pb, {300, 24}, QStringLiteral("TOLVANE"), 15, kSilk);
     text(L.pb, {300, 42}, QStringLiteral("USB-PELLIX4  4-PORT RS-232/422/485"), 8.5, kSilk);
     text(L.pb, {448, 552}, QStringLiteral("REV B  2019"), 8, kSilk);
-    text(L.pb, {300, 110}, QStringLiteral("+"), 8, kSilk);
 
     // The parts.
     qfp(L, uart, 60, 16, 3.0, 6, {QStringLiteral("TL16C754"), QStringLiteral("BPN"), QStringLiteral("9CT4 A1")}, "U1",
@@ -1243,7 +1238,7 @@ QImage drawBoard()
     for (auto [c, v, m] : std::initializer_list<std::tuple<QPointF, bool, const char *>>{
              {{232, 256}, false, "103"}, {{232, 268}, false, "103"}, {{368, 256}, false, "472"},
              {{368, 268}, false, "472"}, {{396, 336}, true, "220"}, {{404, 336}, true, "220"},
-             {{248, 342}, true, "151"}, {{212, 392}, true, "102"}}) {
+             {{248, 342}, true, "151"}, {{198, 378}, true, "102"}}) {
         passive(L, c, v, Passive::Resistor, 10, 5.2, QString::fromLatin1(m));
     }
 
@@ -1338,6 +1333,13 @@ std::vector<unsigned char> srgbProfile()
         bytes.resize(size);
         if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
             bytes.clear();
+    }
+    // Little CMS stamps the header with the time of saving; a fixed date (2019-01-01 00:00:00) keeps
+    // the output the same from run to run. The profile carries no MD5 identifier that this would
+    // invalidate (its 16 bytes at offset 84 stay zero).
+    if (bytes.size() >= 128) {
+        static const unsigned char date[12] = {0x07, 0xE3, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+        std::memcpy(bytes.data() + 24, date, sizeof date);
     }
     cmsCloseProfile(profile);
     return bytes;

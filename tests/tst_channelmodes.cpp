@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// The channel mode logic of the mode panel, on the main window built from its description: the mode
+// list sets both jumper blocks, a click on a jumper sets the jumpers that go with it and selects the
+// mode they show, and both stay in step through any sequence of clicks and choices.
+#include "app/mainform.h"
+#include "support/testsupport.h"
+
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace channelmodes;
+using SetupCtrls::jsLeft;
+using SetupCtrls::jsOpen;
+using SetupCtrls::jsRight;
+
+Q_DECLARE_METATYPE(channelmodes::Role)
+
+namespace {
+const char *roleName(Role role)
+{
+    static const char *const names[] = {"mode", "TX", "RX", "TERM", "TxRx+", "TxRx-"};
+    return names[role];
+}
+} // namespace
+
+class TestChannelModes : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TMainForm> form;
+    int listChanges = 0;
+
+    // The user's choice of an item in the list.
+    void choose(int index)
+    {
+        form->ModeCombo->setCurrentIndex(index);
+        emit form->ModeCombo->activated(index);
+    }
+
+    // Puts the panel into a mode through the list, as a user would.
+    void startFrom(int row)
+    {
+        choose(row);
+        QCOMPARE(form->ShownPattern(0), ModeTable[size_t(row)]);
+    }
+
+    void click(Role role, int set)
+    {
+        if (role == Mode)
+            form->ModeJumper(set)->Click();
+        else
+            form->TwoPinJumper(role, set)->Click();
+    }
+
+    void verifyShows(int row)
+    {
+        QCOMPARE(form->ShownPattern(0), ModeTable[size_t(row)]);
+        QCOMPARE(form->ShownPattern(1), ModeTable[size_t(row)]);
+        QCOMPARE(form->ModeCombo->ItemIndex(), row);
+        QCOMPARE(form->ModeCombo->currentText(), form->ModeCombo->itemText(row));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testing::registerAll();
+        form.reset(TMainForm::Create());
+        // Count the list's change events without changing what they do.
+        const tk::TNotifyEvent original = form->ModeCombo->OnChange;
+        form->ModeCombo->OnChange = [this, original](QObject *sender) {
+            ++listChanges;
+            original(sender);
+        };
+    }
+    void cleanupTestCase() { form.reset(); }
+
+    void startsOnRs232WithoutAListChange()
+    {
+        std::unique_ptr<TMainForm> fresh(TMainForm::Create());
+        QCOMPARE(fresh->ModeCombo->ItemIndex(), int(RS232));
+        QCOMPARE(fresh->ShownPattern(0), ModeTable[RS232]);
+        QCOMPARE(fresh->ShownPattern(1), ModeTable[RS232]);
+    }
+
+    void choosingAnItemSetsItsRowInBothSets_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < ModeCount; ++row)
+            QTest::newRow(qPrintable(QStringLiteral("row %1").arg(row))) << row;
+    }
+
+    void choosingAnItemSetsItsRowInBothSets()
+    {
+        QFETCH(int, row);
+        startFrom(row == RS485TwoWireTerm ? RS232 : RS485TwoWireTerm); // a different pattern before
+        choose(row);
+        verifyShows(row);
+    }
+
+    void clickRules_data()
+    {
+        QTest::addColumn<Role>("role");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("expected");
+        struct Case
+        {
+            const char *what;
+            Role role;
+            int from;
+            int expected;
+        };
+        const Case cases[] = {
+            {"mode now jsLeft", Mode, Disabled, RS232},
+            {"mode now jsRight", Mode, RS232, RS422},
+            {"mode now jsOpen", Mode, RS422, Disabled},
+            {"mode now jsOpen from two-wire with TERM opens every jumper", Mode, RS485TwoWireTerm, Disabled},
+            {"TX now closed", Tx, RS422, RS485FourWire},
+            {"TX now closed from a disabled channel", Tx, Disabled, RS485FourWire},
+            {"TX now open keeps the mode jumper", Tx, RS485FourWire, RS422},
+            {"TX now open from two-wire", Tx, RS485TwoWire, RS422},
+            {"RX now closed", Rx, RS485FourWire, RS485TwoWire},
+            {"RX now open", Rx, RS485TwoWire, RS485FourWire},
+            {"RX now open from two-wire with TERM opens TERM", Rx, RS485TwoWireTerm, RS485FourWire},
+            {"TxRx+ now closed from four-wire with TERM opens TERM", TxRxPlus, RS485FourWireTerm, RS485TwoWire},
+            {"TxRx+ now open", TxRxPlus, RS485TwoWire, RS485FourWire},
+            {"TxRx- now closed from RS 232", TxRxMinus, RS232, RS485TwoWire},
+            {"TxRx- now open", TxRxMinus, RS485TwoWireTerm, RS485FourWire},
+            {"TERM now closed on two-wire", Term, RS485TwoWire, RS485TwoWireTerm},
+            {"TERM now closed on four-wire", Term, RS485FourWire, RS485FourWireTerm},
+            {"TERM now closed from RS 232", Term, RS232, RS485FourWireTerm},
+            {"TERM now open on two-wire", Term, RS485TwoWireTerm, RS485TwoWire},
+            {"TERM now open on four-wire", Term, RS485FourWireTerm, RS485FourWire},
+        };
+        for (const Case &c : cases)
+            for (int set = 0; set < 2; ++set)
+                QTest::newRow(qPrintable(QStringLiteral("%1, set %2").arg(QLatin1String(c.what)).arg(set)))
+                    << c.role << set << c.from << c.expected;
+    }
+
+    void clickRules()
+    {
+        QFETCH(Role, role);
+        QFETCH(int, set);
+        QFETCH(int, from);
+        QFETCH(int, expected);
+        startFrom(from);
+        const int changesBefore = listChanges;
+        click(role, set);
+        verifyShows(expected);
+        QVERIFY2(listChanges == changesBefore, "a jumper click raised the list's change event");
+    }
+
+    void modeJumperCyclesThroughTheThreeModes()
+    {
+        startFrom(RS232);
+        click(Mode, 0);
+        verifyShows(RS422);
+        click(Mode, 1);
+        verifyShows(Disabled);
+        click(Mode, 0);
+        verifyShows(RS232);
+    }
+
+    void textThatNamesNoModeChangesNothing()
+    {
+        startFrom(RS485TwoWire);
+        QLineEdit *edit = form->ModeCombo->lineEdit();
+        edit->setText(QStringLiteral("RS 485 Two"));
+        emit edit->textEdited(edit->text());
+        QCOMPARE(form->ModeCombo->ItemIndex(), -1);
+        QCOMPARE(form->ShownPattern(0), ModeTable[RS485TwoWire]);
+        QCOMPARE(form->ShownPattern(1), ModeTable[RS485TwoWire]);
+        // Text that names a mode exactly chooses it.
+        edit->setText(QStringLiteral("Channel Disabled"));
+        emit edit->textEdited(edit->text());
+        QCOMPARE(form->ShownPattern(1), ModeTable[Disabled]);
+    }
+
+    void anySequenceKeepsTheJumpersAndTheListInStep()
+    {
+        std::unique_ptr<TMainForm> fresh(TMainForm::Create());
+        form.swap(fresh);
+        QRandomGenerator random(20261211);
+        for (int step = 0; step < 4000; ++step) {
+            const int action = int(random.bounded(13));
+            QString what;
+            if (action == 12) {
+                const int row = int(random.bounded(ModeCount));
+                choose(row);
+                what = QStringLiteral("choose %1").arg(row);
+            } else {
+                const Role role = Role(action % RoleCount);
+                const int set = action / RoleCount;
+                click(role, set);
+                what = QStringLiteral("click %1 of set %2").arg(QLatin1String(roleName(role))).arg(set);
+            }
+            const Pattern shown = form->ShownPattern(0);
+            QVERIFY2(form->ShownPattern(1) == shown, qPrintable(QStringLiteral("sets differ after step %1: %2").arg(step).arg(what)));
+            const int row = rowOf(shown);
+            QVERIFY2(row >= 0, qPrintable(QStringLiteral("no mode shown after step %1: %2").arg(step).arg(what)));
+            QVERIFY2(form->ModeCombo->ItemIndex() == row, qPrintable(QStringLiteral("list not in step after step %1: %2").arg(step).arg(what)));
+        }
+        form.swap(fresh);
+    }
+};
+
+QTEST_MAIN(TestChannelModes)
+#include "tst_channelmodes.moc"
