@@ -144,8 +144,11 @@ void TBoardImage::paintEvent(QPaintEvent *)
             centerOnParent();
             if (pos() != before) {
                 // Qt moves what is already on the screen along with the control; paint it afresh
-                // at its new place rather than into the middle of that move.
+                // at its new place rather than into the middle of that move. Its opaque child
+                // controls (the highlights) are left out of its own repaint: they need theirs.
                 update();
+                for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    child->update();
                 return;
             }
         }
