@@ -103,9 +103,9 @@ private:
             && t != QEvent::WindowStateChange && t != QEvent::UpdateRequest && t != QEvent::Expose
             && t != QEvent::ShowToParent && t != QEvent::Polish)
             return;
-        std::fprintf(stderr, "%8.1f ms  %-12s %-20s event %d  pos %d,%d size %dx%d\n", msSinceMainEntry(),
-                     widget->metaObject()->className(), qPrintable(widget->objectName()), int(t), widget->x(),
-                     widget->y(), widget->width(), widget->height());
+        std::fprintf(stderr, "%8.1f ms %7ld KiB  %-12s %-20s event %d  pos %d,%d size %dx%d\n", msSinceMainEntry(),
+                     peakRssKb(), widget->metaObject()->className(), qPrintable(widget->objectName()), int(t),
+                     widget->x(), widget->y(), widget->width(), widget->height());
     }
 
     bool m_trace = qEnvironmentVariableIntValue("BENCH_TRACE") != 0;

@@ -19,7 +19,13 @@ build=${BENCH_BUILD_DIR:-build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target settings-bench bench-baseline >/dev/null
+build_log=$(mktemp)
+if ! cmake --build "$build" --target settings-bench bench-baseline >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 guide="$build/bench/settings-bench"
 baseline="$build/bench/bench-baseline"
 

@@ -39,8 +39,7 @@ void TPopupForm::leaveEvent(QEvent *event)
 {
     bool closed = false;
     TApplication::guard([&] {
-        // Qt reports a leave of the window only when the mouse leaves it, not when it moves between
-        // the controls inside, but the position decides: the frame still counts as inside.
+        // The position decides: the frame around the client area still counts as the window.
         if (CloseOnLeave && !HoldsPoint(tk::cursorPos())) {
             closed = true;
             Close();

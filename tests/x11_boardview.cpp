@@ -68,6 +68,24 @@ private slots:
 
     void cleanup() { m_fixture.reset(); }
 
+    void theScreenShowsTheLooksAfterTheBoardCentredItself()
+    {
+        // Like the main window: maximised, the board moves to the centre during its first paint.
+        m_fixture = std::make_unique<BoardFixture>(testing::gradientImage(600, 574), true);
+        m_fixture->addMainWindowHighlights();
+        m_fixture->form->showMaximized();
+        QVERIFY(m_fixture->showAndPaint());
+        TBoardImage *board = m_fixture->board;
+        QTRY_VERIFY(board->pos() != QPoint(board->DesignLeft(), board->DesignTop()));
+        const auto onScreen = [](TBoardHighlight *h) {
+            const QRect r(h->mapToGlobal(QPoint(0, 0)), h->size());
+            return h->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+        };
+        for (TBoardHighlight *h : m_fixture->highlights)
+            QTRY_COMPARE(onScreen(h), h->NormalLook());
+    }
+
     void hoverOpensAFocusedPopupThatLightsTheGroupAndLeavingClosesIt()
     {
         TBoardHighlight *mode1 = m_fixture->highlights[5];
