@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // make-board-photo: draws the top view of the USB-PELLIX4 board that the guide shows
-// (resources/board.jpg) and writes it as the photograph the spec asks for: 600 by 574 pixels,
+// (resources/board.jpg) and writes it as the guide needs it: 600 by 574 pixels,
 // progressive JPEG, three 8-bit components, 72 dots per inch, with an embedded sRGB profile.
 //
 //   make-board-photo OUTPUT.jpg [--quality N] [--overlay OVERLAY.png]
 //
 // --overlay also writes the picture with the eight highlight rectangles of the main window's
-// declared content (spec Part 1.2) and their inscribed ellipses drawn over it, to check that every
+// declared content and their inscribed ellipses drawn over it, to check that every
 // highlight sits on the part it names. The drawing is deterministic (a fixed random seed), so the
 // same sources give the same picture.
 #include <QFont>
@@ -683,7 +683,7 @@ void shunt(Layers &L, QPointF c, bool horizontal)
     }
 }
 
-// One channel's mode jumper block, drawn as the mode panel of Part 1.2 draws it: the three-pin mode
+// One channel's mode jumper block, drawn as the mode panel draws it: the three-pin mode
 // header with the column of five two-pin headers (TX, RX, TERM, TxRx+, TxRx-) below its right two
 // pins. turned: the block turned half a turn (set 1 of the panel). The mode shunt sits on its "232"
 // pair, the factory setting (RS-232, two-pin headers open).
@@ -967,7 +967,7 @@ void fiducial(Layers &L, QPointF c)
 // ---------------------------------------------------------------------------------------------
 // The board
 
-// The highlights of the main window's declared content (spec Part 1.2): left, top, width, height
+// The highlights of the main window's declared content: left, top, width, height
 // and whether it is a set-up (mode) highlight.
 struct Highlight
 {
@@ -1163,11 +1163,11 @@ QImage drawBoard()
     text(L.pb, {448, 552}, QStringLiteral("REV B  2019"), 8, kSilk);
 
     // The parts.
-    qfp(L, uart, 60, 16, 3.0, 6, {QStringLiteral("TL16C754"), QStringLiteral("BPN"), QStringLiteral("9CT4 A1")}, "U1",
+    qfp(L, uart, 60, 16, 3.0, 6, {QStringLiteral("TV754Q"), QStringLiteral("QUART"), QStringLiteral("9CT4 A1")}, "U1",
         {300, 262 - 8});
-    qfp(L, usbCtrl, 42, 12, 3.0, 5, {QStringLiteral("USB2.0"), QStringLiteral("68013A"), QStringLiteral("1923")},
+    qfp(L, usbCtrl, 42, 12, 3.0, 5, {QStringLiteral("USB2.0"), QStringLiteral("TVU48"), QStringLiteral("1923")},
         "U2", {usbCtrl.x() - 34, usbCtrl.y() - 30});
-    soic(L, {228, 378}, 8, false, {QStringLiteral("24C02")}, "U3", {228, 356});
+    soic(L, {228, 378}, 8, false, {QStringLiteral("EE2K")}, "U3", {228, 356});
     crystal(L, {364, 360}, 40, 14, QStringLiteral("24.000"), "Y1", {364, 344});
     // the 3.3 V regulator, SOT-223
     {
@@ -1181,7 +1181,7 @@ QImage drawBoard()
             lead(L, QPointF(c.x() + i * 13, body.bottom()), QPointF(0, 1), 6, 4);
         lead(L, QPointF(c.x(), body.top()), QPointF(0, -1), 6, 16);
         packageBody(L.pp, body, 1.0);
-        marking(L.pp, c, {QStringLiteral("1117"), QStringLiteral("3.3")}, 6);
+        marking(L.pp, c, {QStringLiteral("LDO"), QStringLiteral("3.3")}, 6);
         silkText(L, {c.x() - 28, c.y() - 12}, "U4");
     }
     tantalum(L, {412, 414}, true, "C3", {412, 398});
@@ -1195,20 +1195,20 @@ QImage drawBoard()
     text(L.pb, {74, 528}, QStringLiteral("RoHS"), 7.5, kSilk);
     text(L.pb, {74, 540}, QStringLiteral("MADE IN USA"), 6.5, kSilk);
     text(L.pb, {120, 22}, QStringLiteral("ASSY 1021-04"), 7, kSilk);
-    text(L.pb, {480, 22}, QStringLiteral("E358764 94V-0"), 7, kSilk);
+    text(L.pb, {480, 22}, QStringLiteral("94V-0"), 7, kSilk);
     electrolytic(L, {206, 452}, 13, "C1", {206, 474});
     electrolytic(L, {300, 96}, 12, "C2", {322, 84});
     passive(L, {328, 458}, false, Passive::Ferrite, 14, 8);
     silkText(L, {328, 469}, "F1", 7);
 
     // the line drivers of the four channels: an RS-232/485 transceiver and a second, smaller one
-    soic(L, drvA, 16, true, {QStringLiteral("SP3243"), QStringLiteral("EEA")}, "U5", {drvA.x(), drvA.y() - 42});
+    soic(L, drvA, 16, true, {QStringLiteral("TVD232"), QStringLiteral("LD")}, "U5", {drvA.x(), drvA.y() - 42});
     soic(L, {drvA.x(), drvA.y() + 56}, 8, true, {QStringLiteral("485E")}, "U6", {drvA.x(), drvA.y() + 80});
-    soic(L, drvB, 16, true, {QStringLiteral("SP3243"), QStringLiteral("EEA")}, "U7", {drvB.x(), drvB.y() - 42});
+    soic(L, drvB, 16, true, {QStringLiteral("TVD232"), QStringLiteral("LD")}, "U7", {drvB.x(), drvB.y() - 42});
     soic(L, {drvB.x(), drvB.y() + 56}, 8, true, {QStringLiteral("485E")}, "U8", {drvB.x(), drvB.y() + 80});
-    soic(L, drvC, 16, true, {QStringLiteral("SP3243"), QStringLiteral("EEA")}, "U9", {drvC.x(), drvC.y() - 42});
+    soic(L, drvC, 16, true, {QStringLiteral("TVD232"), QStringLiteral("LD")}, "U9", {drvC.x(), drvC.y() - 42});
     soic(L, {drvC.x(), drvC.y() + 56}, 8, true, {QStringLiteral("485E")}, "U10", {drvC.x(), drvC.y() + 80});
-    soic(L, drvD, 16, true, {QStringLiteral("SP3243"), QStringLiteral("EEA")}, "U11", {drvD.x(), drvD.y() - 42});
+    soic(L, drvD, 16, true, {QStringLiteral("TVD232"), QStringLiteral("LD")}, "U11", {drvD.x(), drvD.y() - 42});
     soic(L, {drvD.x(), drvD.y() + 56}, 8, true, {QStringLiteral("485E")}, "U12", {drvD.x(), drvD.y() + 80});
 
     // the channels' mode jumper blocks: A and B as set 1 of the panel (turned), C and D as set 0
