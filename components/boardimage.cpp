@@ -182,6 +182,15 @@ bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 
 bool TBoardImage::event(QEvent *event)
 {
+    // The design position and the centring are due at the first paint; taking them when the control
+    // is first shown gives the same values and lets the first paint draw at the final place, without
+    // a paint that only moves the control.
+    if (event->type() == QEvent::Show && !m_designPosKnown && m_centerOnForm && !designing()) {
+        m_designLeft = x();
+        m_designTop = y();
+        m_designPosKnown = true;
+        centerOnParent();
+    }
     if (event->type() == QEvent::Type(SetupCtrls::WM_SHOWFIRST)) {
         auto *message = static_cast<tk::MessageEvent *>(event);
         TApplication::guard([&] { showFirst(message->WParam, message->LParam); });
