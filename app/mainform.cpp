@@ -37,13 +37,12 @@ void TMainForm::FormCreate(QObject *)
 void TMainForm::Exit2Click(QObject *) { Close(); }
 
 namespace {
-// A supporter window does not exist before the first idle moment; then the command does nothing.
+// A supporter window does not exist before the first idle moment; then the command does nothing. A
+// window that is already visible is left as it is.
 void showWindow(QWidget *window)
 {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
+    if (window && !window->isVisible())
+        window->show();
 }
 } // namespace
 

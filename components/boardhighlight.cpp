@@ -440,30 +440,29 @@ void TBoardHighlight::ShowPopup()
     // The caption first: until a window has its top-level data (a title creates it), Qt reports its
     // frame as one pixel short, and the outer sizes below would be off by one.
     popup->setCaption(m_titlePlain);
+    // Controls that take their window's font (the panel's labels and list) keep the one they have on
+    // the main window.
+    popup->setFont(window()->font());
     TRadioPanel *panel = m_radioPanel;
-    int memoHeight = 58;
     int panelLeft = 0;
     int panelTop = 0;
     if (panel) {
-        memoHeight = panel->MemoHeight();
+        popup->MemoHeight = panel->MemoHeight();
         popup->OnActivate = panel->OnActivate;
         popup->OnDeactivate = panel->OnDeactivate;
         panelLeft = panel->x();
         panelTop = panel->y();
         panel->move(0, 0);
-        popup->setClientSize(panel->width(), panel->height() + 32 + memoHeight + 19);
+        popup->Panel = panel;
+        popup->SizeToPanel();
         panel->setParent(popup->client());
         panel->setVisible(true); // a new parent hides a widget
         tk::setAnchors(panel, panel->FinalAnchors());
         panel->setInPopup();
     } else {
-        popup->setWidth(194);
-        popup->setHeight(64 + memoHeight + 19);
+        popup->SizeToPanel();
     }
-    popup->setWidth(qMax(194, popup->Width()));
-    popup->setHeight(qMax(122, popup->Height()));
-    popup->setMinimumOuterSize(popup->Width(), popup->Height());
-    popup->setTag(tag);
+    popup->setTag(int(m_highlightType));
 
     QWidget *board = parentWidget();
     const QRect boardBounds = board ? board->geometry() : QRect();
@@ -480,70 +479,52 @@ void TBoardHighlight::ShowPopup()
     popup->move(boardBounds.left() - dx, boardBounds.top() - dy);
     popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
 
-    const int cw = popup->ClientWidth();
-    const int ch = popup->ClientHeight();
     QWidget *client = popup->client();
     const QPointer<TBoardHighlight> self(this);
 
     auto *status = new TStatusBar(client);
     status->setObjectName(QStringLiteral("PopupStatus"));
-    status->setGeometry(0, ch - 19, cw, 19);
-    tk::setAnchors(status, tk::akLeft | tk::akRight | tk::akBottom);
     status->AddPanel().bevel = false;
     popup->PopupStatus = status;
 
-    const auto makeButton = [&](const char *name, const QString &text, QRect bounds, tk::TAnchors anchors) {
+    const auto makeButton = [&](const char *name, const QString &text) {
         auto *button = new TButton(client);
         button->setObjectName(QLatin1String(name));
         button->setText(text);
-        button->setGeometry(bounds);
-        tk::setAnchors(button, anchors);
         return button;
     };
-    TButton *previous = makeButton("PreviousButton", QStringLiteral("Previous"), QRect(6, ch - 44, 58, 25),
-                                   tk::akLeft | tk::akBottom);
-    previous->OnClick = [self](QObject *sender) {
+    popup->PreviousButton = makeButton("PreviousButton", QStringLiteral("Previous"));
+    popup->PreviousButton->OnClick = [self](QObject *sender) {
         if (self)
             self->PreviousClick(sender);
     };
-    TButton *next = makeButton("NextButton", QStringLiteral("Next"), QRect((cw - 58) / 2, ch - 44, 58, 25),
-                               tk::akBottom);
-    next->OnClick = [self](QObject *sender) {
+    popup->NextButton = makeButton("NextButton", QStringLiteral("Next"));
+    popup->NextButton->OnClick = [self](QObject *sender) {
         if (self)
             self->NextClick(sender);
     };
-    TButton *done = makeButton("DoneButton", QStringLiteral("Done"), QRect(cw - 64, ch - 44, 58, 25),
-                               tk::akRight | tk::akBottom);
-    done->OnClick = [self](QObject *sender) {
+    popup->DoneButton = makeButton("DoneButton", QStringLiteral("Done"));
+    popup->DoneButton->OnClick = [self](QObject *sender) {
         if (self)
             self->DoneClick(sender);
     };
 
     auto *memo = new TMemo(client);
     memo->setObjectName(QStringLiteral("StatusMemo"));
-    memo->setGeometry(6, done->y() - 6 - memoHeight, cw - 12, memoHeight);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->Clear();
-    tk::setAnchors(memo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
     if (panel)
         memo->setLines(panel->Lines());
+    popup->StatusMemo = memo;
+    popup->LayOutControls();
 
-    const QSize screen = tk::screenSize();
-    if (popup->Left() < 0)
-        popup->setLeft(0);
-    else if (popup->Left() + popup->Width() > screen.width())
-        popup->setLeft(screen.width() - popup->Width());
-    if (popup->Top() < 0)
-        popup->setTop(0);
-    else if (popup->Top() + popup->Height() > screen.height())
-        popup->setTop(screen.height() - popup->Height());
-
+    popup->KeepOnScreen();
     popup->show();
     if (panel)
         panel->setFocus();
     else
-        done->setFocus();
+        popup->DoneButton->setFocus();
     popup->TakeFocus();
 }
 

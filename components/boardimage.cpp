@@ -3,6 +3,7 @@
 
 #include "components/boardhighlight.h"
 #include "components/setupctrls.h"
+#include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/messageevent.h"
@@ -111,7 +112,7 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     const int ph = m_picture->Height();
     if (designing() && (pw <= 0 || ph <= 0))
         return true;
-    const tk::TAlign a = tk::alNone; // the board image is never aligned here
+    const tk::TAlign a = tk::align(this);
     if (a == tk::alNone || a == tk::alLeft || a == tk::alRight)
         newWidth = pw;
     if (a == tk::alNone || a == tk::alTop || a == tk::alBottom)

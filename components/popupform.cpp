@@ -2,7 +2,11 @@
 #include "components/popupform.h"
 
 #include "components/boardhighlight.h"
+#include "components/radiopanel.h"
+#include "toolkit/anchors.h"
 #include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/memo.h"
 #include "toolkit/screen.h"
 
 #include <QEvent>
@@ -47,4 +51,61 @@ void TPopupForm::leaveEvent(QEvent *event)
     });
     if (!closed)
         TForm::leaveEvent(event);
+}
+
+void TPopupForm::SizeToPanel()
+{
+    if (Panel) {
+        m_panelSize = Panel->size();
+        setClientSize(m_panelSize.width(), m_panelSize.height() + 32 + MemoHeight + 19);
+    } else {
+        setWidth(194);
+        setHeight(64 + MemoHeight + 19);
+    }
+    setWidth(qMax(194, Width()));
+    setHeight(qMax(122, Height()));
+    setMinimumOuterSize(Width(), Height());
+}
+
+void TPopupForm::LayOutControls()
+{
+    const int cw = ClientWidth();
+    const int ch = ClientHeight();
+    const auto place = [](QWidget *control, const QRect &bounds, tk::TAnchors anchors) {
+        if (!control)
+            return;
+        control->setGeometry(bounds);
+        tk::setAnchors(control, anchors);
+    };
+    if (Panel)
+        place(Panel, QRect(QPoint(0, 0), m_panelSize), Panel->FinalAnchors());
+    place(PopupStatus, QRect(0, ch - 19, cw, 19), tk::akLeft | tk::akRight | tk::akBottom);
+    place(PreviousButton, QRect(6, ch - 44, 58, 25), tk::akLeft | tk::akBottom);
+    place(NextButton, QRect((cw - 58) / 2, ch - 44, 58, 25), tk::akBottom);
+    place(DoneButton, QRect(cw - 64, ch - 44, 58, 25), tk::akRight | tk::akBottom);
+    place(StatusMemo, QRect(6, ch - 44 - 6 - MemoHeight, cw - 12, MemoHeight),
+          tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
+}
+
+void TPopupForm::KeepOnScreen()
+{
+    const QSize screen = tk::screenSize();
+    if (Left() < 0)
+        setLeft(0);
+    else if (Left() + Width() > screen.width())
+        setLeft(screen.width() - Width());
+    if (Top() < 0)
+        setTop(0);
+    else if (Top() + Height() > screen.height())
+        setTop(screen.height() - Height());
+}
+
+void TPopupForm::frameDiffers(const QMargins &assumed)
+{
+    // The frame comes with the first showing, just after the build: the popup is built again to
+    // the sizes it would have had with this frame known.
+    TForm::frameDiffers(assumed);
+    SizeToPanel();
+    LayOutControls();
+    KeepOnScreen();
 }

@@ -10,6 +10,9 @@
 #include <QPointer>
 
 class TBoardHighlight;
+class TButton;
+class TMemo;
+class TRadioPanel;
 
 class TPopupForm : public TForm
 {
@@ -29,7 +32,30 @@ public:
     // Makes the window the active one, showing it first when it is hidden.
     void TakeFocus();
 
+    // What the building highlight gives the popup: the panel it shows (none for a popup without one),
+    // the height of the text box, and the controls below the panel.
+    QPointer<TRadioPanel> Panel;
+    int MemoHeight = 58;
+    QPointer<TButton> PreviousButton;
+    QPointer<TButton> NextButton;
+    QPointer<TButton> DoneButton;
+    QPointer<TMemo> StatusMemo;
+
+    // The size the popup is built with: the panel's width and its height plus the text box, the
+    // button row and the status bar (194 x 141 outside without a panel), at least 194 x 122 outside;
+    // the user cannot make it smaller than that.
+    void SizeToPanel();
+    // The controls below the panel, placed for the current client size and anchored.
+    void LayOutControls();
+    // Moves the window back onto the screen as far as its size allows.
+    void KeepOnScreen();
+
 protected:
     void activationChanged(bool active) override;
     void leaveEvent(QEvent *event) override;
+    // Sizes that depend on the frame are made again with the frame the window system gave.
+    void frameDiffers(const QMargins &assumed) override;
+
+private:
+    QSize m_panelSize;
 };

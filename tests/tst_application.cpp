@@ -19,6 +19,19 @@ void runLoop(int milliseconds)
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// A window that notes its paints.
+class PaintRecorder : public QWidget
+{
+public:
+    explicit PaintRecorder(QStringList &order) : m_order(order) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { m_order << QStringLiteral("paint"); }
+
+private:
+    QStringList &m_order;
+};
 } // namespace
 
 class TestApplication : public QObject
@@ -60,6 +73,56 @@ private slots:
         runLoop(50);
         QVERIFY(calls > before);
         app->OnIdle = nullptr;
+    }
+
+    void idleWaitsUntilEverythingWaitingHasBeenHandled()
+    {
+        TApplication *app = TApplication::instance();
+        QStringList order;
+        // Events waiting when the loop starts, and events that those events post in turn.
+        for (int i = 0; i < 3; ++i)
+            QTimer::singleShot(0, [&order, i] {
+                order << QStringLiteral("event %1").arg(i);
+                QTimer::singleShot(0, [&order, i] { order << QStringLiteral("follow-up %1").arg(i); });
+            });
+        app->OnIdle = [&](QObject *, bool &) {
+            order << QStringLiteral("idle");
+            app->OnIdle = nullptr;
+        };
+        runLoop(100);
+        QCOMPARE(order.size(), 7);
+        QCOMPARE(order.last(), QStringLiteral("idle"));
+    }
+
+    void idleWithDoneFalseIsRaisedAgainWithoutWaitingForAMessage()
+    {
+        TApplication *app = TApplication::instance();
+        int calls = 0;
+        app->OnIdle = [&](QObject *, bool &done) {
+            done = ++calls >= 5;
+            if (done)
+                app->OnIdle = nullptr;
+        };
+        runLoop(50);
+        QCOMPARE(calls, 5);
+    }
+
+    void theMainWindowsFirstPaintComesBeforeTheFirstIdleMoment()
+    {
+        TApplication *app = TApplication::instance();
+        QStringList order;
+        PaintRecorder form(order);
+        form.resize(200, 100);
+        app->setMainForm(&form);
+        app->OnIdle = [&](QObject *, bool &) {
+            order << QStringLiteral("idle");
+            app->OnIdle = nullptr;
+        };
+        form.show();
+        for (int i = 0; i < 50 && !order.contains(QStringLiteral("idle")); ++i)
+            runLoop(20);
+        QCOMPARE(order.first(), QStringLiteral("paint"));
+        app->setMainForm(nullptr);
     }
 
     void errorInIdleHandlerIsReportedAndTheLoopGoesOn()

@@ -4,6 +4,7 @@
 #include "components/boardimage.h"
 #include "components/setupctrls.h"
 #include "support/testsupport.h"
+#include "toolkit/anchors.h"
 #include "toolkit/form.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
@@ -57,8 +58,9 @@ private slots:
     void autoSizeFollowsThePictureAndAnEmptyPictureKeepsSizeAndRatio()
     {
         TBoardImage board;
-        board.Picture()->Clear();
+        board.PictureUpdated(); // as the empty picture's change notification does
         QCOMPARE(board.size(), QSize(105, 105));
+        QCOMPARE(board.AspectRatio(), 1.0);
         board.move(7, 9);
         board.setPictureData(jpeg(60, 40));
         QCOMPARE(board.geometry(), QRect(7, 9, 60, 40));
@@ -66,6 +68,33 @@ private slots:
         board.Picture()->Clear();
         QCOMPARE(board.size(), QSize(60, 40));
         QCOMPARE(board.AspectRatio(), 40.0 / 60.0);
+    }
+
+    void autoSizeQueryFollowsTheAlignment_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QSize>("proposed");
+        // A 60x40 picture; the toolkit proposes 100x80.
+        QTest::newRow("none") << int(tk::alNone) << QSize(60, 40);
+        QTest::newRow("left: width only") << int(tk::alLeft) << QSize(60, 80);
+        QTest::newRow("right: width only") << int(tk::alRight) << QSize(60, 80);
+        QTest::newRow("top: height only") << int(tk::alTop) << QSize(100, 40);
+        QTest::newRow("bottom: height only") << int(tk::alBottom) << QSize(100, 40);
+        QTest::newRow("client: neither") << int(tk::alClient) << QSize(100, 80);
+    }
+
+    void autoSizeQueryFollowsTheAlignment()
+    {
+        QFETCH(int, align);
+        QFETCH(QSize, proposed);
+        QWidget parent;
+        parent.resize(300, 200);
+        auto *board = new TBoardImage(&parent);
+        board->setPictureData(jpeg(60, 40));
+        tk::setAlign(board, tk::TAlign(align));
+        int w = 100, h = 80;
+        QVERIFY(board->CanAutoSize(w, h));
+        QCOMPARE(QSize(w, h), proposed);
     }
 
     void targetRect_data()

@@ -83,9 +83,9 @@ QByteArray withoutSegment(QByteArray jpeg, uchar marker)
     return jpeg.remove(s.offset, s.length);
 }
 
-QByteArray withSize(QByteArray jpeg, int width, int height)
+QByteArray withSize(QByteArray jpeg, int width, int height, uchar frameMarker = 0xC0)
 {
-    const Segment sof = findSegment(jpeg, 0xC0);
+    const Segment sof = findSegment(jpeg, frameMarker);
     jpeg[sof.offset + 5] = char(height >> 8);
     jpeg[sof.offset + 6] = char(height & 0xFF);
     jpeg[sof.offset + 7] = char(width >> 8);
@@ -377,6 +377,14 @@ private slots:
         QTest::newRow("too many pixels")
             << withSize(good, tk::maxJpegDimension, tk::maxJpegDimension)
             << QStringLiteral("Invalid JPEG data: the picture is too large (%1 x %1 pixels)").arg(tk::maxJpegDimension);
+        // Inside the bounds, but far more blocks than the data has bits: refused before the decoder
+        // reserves its buffers for the declared size.
+        QTest::newRow("small file declaring 8000 x 8000")
+            << withSize(good, 8000, 8000)
+            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 8000 x 8000 pixels").arg(good.size());
+        QTest::newRow("small progressive file declaring 8000 x 8000")
+            << withSize(progressive, 8000, 8000, 0xC2)
+            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 8000 x 8000 pixels").arg(progressive.size());
     }
 
     void damagedDataFailsCleanly()

@@ -147,6 +147,11 @@ private slots:
                                                     << "TTestForm expects a component named Board";
         QTest::newRow("menu item outside a menu") << head + R"({"class":"TMenuItem","name":"M"}]})"
                                                   << "/components/2: a menu item belongs in a main menu or a menu item";
+        QTest::newRow("number out of range") << head + R"({"class":"TLabel","name":"L2","properties":{"Left":3000000000}}]})"
+                                             << "/components/2/properties/Left: 3000000000 is out of range";
+        QTest::newRow("picture file that holds no picture")
+            << head + QStringLiteral(R"({"class":"TBoardImage","name":"B2","properties":{"Picture":{"file":"%1/README.md"}}}]})").arg(SOURCE_DIR)
+            << "/components/2/properties/Picture: Unknown picture file format";
         QTest::newRow("unknown key") << head + R"({"class":"TLabel","name":"L2","props":{}}]})"
                                      << "/components/2/props: unknown key";
     }

@@ -58,14 +58,19 @@ private slots:
         QTest::addColumn<QRect>("memo");
         QTest::addColumn<int>("buttonTop");
         QTest::addColumn<int>("nextLeft");
+        // The offscreen platform frames a window with 2 pixels on every side; the outer sizes below
+        // include that frame.
         // Panel, 1-pixel gap, memo, 6 pixels, buttons, status bar.
         QTest::newRow("mode panel") << QSize(225, 209) << 58 << QSize(225, 318) << QRect(6, 210, 213, 58) << 274
                                     << 83;
-        // Too low: the window grows to 122 and the extra height lies between panel and memo.
-        QTest::newRow("low panel") << QSize(194, 9) << 58 << QSize(194, 122) << QRect(6, 14, 182, 58) << 78 << 68;
+        // Too low (118 outside): the window grows to 122 outside and the extra height lies between
+        // panel and memo.
+        QTest::newRow("low panel") << QSize(194, 5) << 58 << QSize(194, 118) << QRect(6, 10, 182, 58) << 74 << 68;
+        // Too narrow: the window grows to 194 outside.
         QTest::newRow("narrow panel, own memo height")
-            << QSize(100, 50) << 40 << QSize(194, 141) << QRect(6, 51, 182, 40) << 97 << 68;
-        QTest::newRow("no panel") << QSize() << 58 << QSize(194, 141) << QRect(6, 33, 182, 58) << 97 << 68;
+            << QSize(100, 50) << 40 << QSize(190, 141) << QRect(6, 51, 178, 40) << 97 << 66;
+        // Without a panel: 194 by 141 outside.
+        QTest::newRow("no panel") << QSize() << 58 << QSize(190, 137) << QRect(6, 29, 178, 58) << 93 << 66;
     }
 
     void layoutOfTheControls()
@@ -87,6 +92,8 @@ private slots:
         TPopupForm *popup = h->Popup();
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
+        QTRY_VERIFY(popup->FrameKnown());
+        QCOMPARE(popup->frameMargins(), QMargins(2, 2, 2, 2));
 
         QCOMPARE(popup->parent(), h);
         QCOMPARE(popup->Highlight, h);
@@ -95,11 +102,9 @@ private slots:
         QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
         QVERIFY(popup->StayOnTop());
         QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), client);
-        // Built before the window system framed it, its outer size then was the client size: that
-        // is its minimum outer size.
-        const QMargins frame = popup->frameMargins();
-        QCOMPARE(QSize(popup->Width(), popup->Height()), client.grownBy(frame));
-        QCOMPARE(popup->minimumSize().grownBy(frame), client);
+        QCOMPARE(QSize(popup->Width(), popup->Height()), client.grownBy(QMargins(2, 2, 2, 2)));
+        // The user cannot make it smaller than it was built.
+        QCOMPARE(popup->minimumSize(), client);
 
         const int cw = client.width();
         const int ch = client.height();
@@ -207,13 +212,13 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("panelAt"); // where the popup would go
         QTest::addColumn<QPoint>("expected");
-        // The popup is 225 by 318.
+        // The popup is 229 by 322 outside: 225 by 318 in the offscreen platform's 2-pixel frame.
         QTest::newRow("on the screen") << QSize(1024, 768) << QPoint(320, 248) << QPoint(320, 248);
         QTest::newRow("left of the screen") << QSize(1024, 768) << QPoint(-50, 100) << QPoint(0, 100);
-        QTest::newRow("past the right edge") << QSize(1024, 768) << QPoint(900, 100) << QPoint(799, 100);
+        QTest::newRow("past the right edge") << QSize(1024, 768) << QPoint(900, 100) << QPoint(795, 100);
         QTest::newRow("above the screen") << QSize(1024, 768) << QPoint(100, -20) << QPoint(100, 0);
-        QTest::newRow("past the bottom edge") << QSize(1024, 768) << QPoint(100, 700) << QPoint(100, 450);
-        QTest::newRow("wider than the screen") << QSize(200, 768) << QPoint(10, 100) << QPoint(-25, 100);
+        QTest::newRow("past the bottom edge") << QSize(1024, 768) << QPoint(100, 700) << QPoint(100, 446);
+        QTest::newRow("wider than the screen") << QSize(200, 768) << QPoint(10, 100) << QPoint(-29, 100);
     }
 
     void placementKeepsThePopupOnTheScreen()

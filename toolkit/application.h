@@ -9,6 +9,7 @@
 
 #include "toolkit/types.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,10 @@ public:
     // The one application object; needs a QApplication.
     static TApplication *instance();
 
-    // Raised at each moment the message queue is empty, with Done set to true before the call.
+    // Raised at each moment the message queue is empty, with Done set to true before the call: when
+    // the loop has handled everything that was waiting and the main window, once shown, has had its
+    // first paint. With Done left true the loop then waits for the next message before the next
+    // idle moment; with Done false it raises the event again as soon as nothing else is waiting.
     // The handler may clear OnIdle (itself) while it runs.
     tk::TIdleEvent OnIdle;
 
@@ -48,14 +52,26 @@ public:
         }
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit TApplication(QObject *parent);
     void reportException(const std::exception &e);
     void aboutToBlock();
+    bool mainFormAwaitsFirstPaint();
+    void lookAgain();
 
     QPointer<QWidget> m_mainForm;
     bool m_terminated = false;
     bool m_inIdle = false;
+    // Events delivered so far, and at the last moment the loop was about to wait: when the two are
+    // equal, the loop's last pass found nothing to deliver.
+    quint64 m_delivered = 0;
+    quint64 m_deliveredBefore = ~quint64(0);
+    bool m_lookAgainPosted = false;
+    bool m_mainFormExposed = false;
+    QElapsedTimer m_mainFormShown;
 };
 
 namespace tk {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -47,16 +48,64 @@ QList<QWidget *> TForm::Controls() const
     return m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QMargins TForm::frameMargins() const
+namespace {
+// The frame that the window system gave the last framed window of each kind (normal windows, tool
+// windows, dialogs), not maximised: the best guess for a window of that kind that it has not framed yet.
+QHash<int, QMargins> &typicalFrames()
 {
-    // Before the window system has shown the window its frame is unknown: the outer bounds are the
-    // inner ones until then.
-    if (!m_shownOnce)
-        return QMargins();
+    static QHash<int, QMargins> frames;
+    return frames;
+}
+} // namespace
+
+QMargins TForm::actualFrame() const
+{
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom());
+}
+
+QMargins TForm::frameMargins() const
+{
+    if (m_frameKnown)
+        return actualFrame();
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    return typicalFrames().value(int(windowType()));
+}
+
+void TForm::checkFrame()
+{
+    if (m_frameKnown || !isVisible())
+        return;
+    const QMargins frame = actualFrame();
+    if (frame.isNull())
+        return; // not framed yet, or never on this platform
+    const QMargins assumed = frameMargins();
+    m_frameKnown = true;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        typicalFrames().insert(int(windowType()), frame);
+    if (frame != assumed)
+        frameDiffers(assumed);
+}
+
+void TForm::frameDiffers(const QMargins &)
+{
+    if (!m_minimumOuter.isEmpty())
+        setMinimumOuterSize(m_minimumOuter.width(), m_minimumOuter.height());
+}
+
+int TForm::Width() const
+{
+    const QMargins m = frameMargins();
+    return width() + m.left() + m.right();
+}
+
+int TForm::Height() const
+{
+    const QMargins m = frameMargins();
+    return height() + m.top() + m.bottom();
 }
 
 void TForm::setWidth(int width)
@@ -212,6 +261,12 @@ void TForm::setCancelButton(QAbstractButton *button)
 bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        // The window system reports the frame it has put around the window with a move.
+        checkFrame();
+        break;
     case QEvent::WindowActivate:
         activationChanged(true);
         break;
@@ -234,16 +289,12 @@ void TForm::activationChanged(bool active)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_shownOnce = true;
-    if (!m_minimumOuter.isEmpty())
-        setMinimumOuterSize(m_minimumOuter.width(), m_minimumOuter.height());
     if (m_position == poMainFormCenter && !event->spontaneous()) {
         QWidget *main = tk::Application()->MainForm();
         const QRect over = main && main != this ? main->frameGeometry()
                                                 : (screen() ? screen()->availableGeometry() : QRect());
         if (over.isValid()) {
-            const QRect me = frameGeometry();
-            move(over.left() + (over.width() - me.width()) / 2, over.top() + (over.height() - me.height()) / 2);
+            move(over.left() + (over.width() - Width()) / 2, over.top() + (over.height() - Height()) / 2);
         }
     }
 }

@@ -54,8 +54,8 @@ public:
     void setCaption(const QString &caption) { setWindowTitle(caption); }
     int Left() const { return x(); }
     int Top() const { return y(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    int Width() const;
+    int Height() const;
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
     void setWidth(int width);
@@ -65,8 +65,12 @@ public:
     void setClientWidth(int width) { setClientSize(width, ClientHeight()); }
     void setClientHeight(int height) { setClientSize(ClientWidth(), height); }
     void setClientSize(int width, int height);
-    // Frame and caption around the client area and menu bar, as the window system last reported it.
+    // Frame and caption around the client area and menu bar: as the window system reports it once it
+    // has framed the window; before that, the frame it gave the last framed window of the same kind
+    // (none before any window was framed).
     QMargins frameMargins() const;
+    // Whether the window system has framed the window.
+    bool FrameKnown() const { return m_frameKnown; }
 
     tk::TWindowState WindowState() const;
     void setWindowState(tk::TWindowState state);
@@ -103,8 +107,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The window-activation message: active is false for a deactivation.
     virtual void activationChanged(bool active);
+    // Called once, when the window system has framed the window and its frame differs from the one
+    // assumed until then (outer sizes set earlier were computed with the assumed one).
+    virtual void frameDiffers(const QMargins &assumed);
 
 private:
+    void checkFrame();
+    QMargins actualFrame() const;
     void layoutClient();
     void applyWindowState();
     int menuHeight() const;
@@ -120,6 +129,6 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
     QSize m_minimumOuter;
-    bool m_shownOnce = false;
+    bool m_frameKnown = false;
     tk::TWindowState m_windowState = tk::wsNormal;
 };

@@ -191,6 +191,20 @@ QImage decodeJpeg(const QByteArray &data, JpegInfo *info)
                         .arg(width)
                         .arg(height));
 
+    // Huffman-coded data spends at least one bit on every 8 x 8 block of every component (the first
+    // DC code of the block), so a picture of more blocks than the data has bits cannot be complete:
+    // a tiny file that declares a big picture is refused before the decoder reserves memory for it.
+    if (!cinfo.arith_code) {
+        qint64 blocks = 0;
+        for (int c = 0; c < cinfo.num_components; ++c)
+            blocks += qint64(cinfo.comp_info[c].width_in_blocks) * cinfo.comp_info[c].height_in_blocks;
+        if (blocks > qint64(data.size()) * 8)
+            throw Error(QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of %2 x %3 pixels")
+                            .arg(data.size())
+                            .arg(width)
+                            .arg(height));
+    }
+
     JpegInfo header;
     header.width = int(width);
     header.height = int(height);
@@ -218,16 +232,17 @@ QImage decodeJpeg(const QByteArray &data, JpegInfo *info)
         cinfo.out_color_space =
             QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
+    // A progressive file is read whole here, so damaged data fails before the pixels are allocated.
+    if (!startDecompress(d))
+        holder.raise();
+    if (int(cinfo.output_width) != header.width || int(cinfo.output_height) != header.height)
+        throw Error(QStringLiteral("Invalid JPEG data: unexpected output size"));
+
     QImage image(header.width, header.height, QImage::Format_RGB32);
     if (image.isNull())
         throw Error(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels")
                         .arg(header.width)
                         .arg(header.height));
-
-    if (!startDecompress(d))
-        holder.raise();
-    if (int(cinfo.output_width) != header.width || int(cinfo.output_height) != header.height)
-        throw Error(QStringLiteral("Invalid JPEG data: unexpected output size"));
 
     if (cmyk) {
         // Four-component data is stored inverted by the programs that write it (Adobe's

@@ -17,6 +17,8 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QWidget>
+#include <cmath>
+#include <limits>
 
 namespace tk {
 
@@ -197,11 +199,31 @@ private:
             setProperty(target, key, object.value(key), path + QLatin1Char('/') + key);
     }
 
-    int integer(const QJsonValue &value, const QString &path) const
+    int integer(const QJsonValue &value, const QString &path, qint64 lowest = std::numeric_limits<int>::min(),
+                qint64 highest = std::numeric_limits<int>::max()) const
     {
-        if (!value.isDouble() || value.toDouble() != double(qint64(value.toDouble())))
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number))
             fail(path, QStringLiteral("must be a whole number, not %1").arg(jsonTypeName(value)));
-        return int(value.toDouble());
+        if (number < double(lowest) || number > double(highest))
+            fail(path, QStringLiteral("%1 is out of range (%2 to %3)").arg(value.toVariant().toString()).arg(lowest).arg(highest));
+        return int(number);
+    }
+
+    // The values that a property of an integer type can hold.
+    int integerFor(QMetaType type, const QJsonValue &value, const QString &path) const
+    {
+        switch (type.id()) {
+        case QMetaType::UChar: return integer(value, path, 0, std::numeric_limits<quint8>::max());
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            return integer(value, path, std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max());
+        case QMetaType::Short:
+            return integer(value, path, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+        case QMetaType::UShort: return integer(value, path, 0, std::numeric_limits<quint16>::max());
+        case QMetaType::UInt: return integer(value, path, 0, std::numeric_limits<int>::max());
+        default: return integer(value, path);
+        }
     }
 
     QString string(const QJsonValue &value, const QString &path) const
@@ -324,7 +346,9 @@ private:
             case QMetaType::SChar:
             case QMetaType::Long:
             case QMetaType::LongLong:
-                v = integer(value, path);
+                v = QVariant(integerFor(type, value, path));
+                if (!v.convert(type))
+                    fail(path, QStringLiteral("the value does not fit the property %1").arg(name));
                 break;
             case QMetaType::Double:
             case QMetaType::Float:
@@ -341,7 +365,17 @@ private:
                                .arg(name, QLatin1String(type.name())));
             }
         }
-        if (!property.write(target, v))
+        // A value that the component refuses (a damaged picture file, say) is a fault of the
+        // description at this place.
+        bool written = false;
+        try {
+            written = property.write(target, v);
+        } catch (const Error &e) {
+            fail(path, e.message());
+        } catch (const std::exception &e) {
+            fail(path, QString::fromUtf8(e.what()));
+        }
+        if (!written)
             fail(path, QStringLiteral("the value was not accepted"));
     }
 
