@@ -316,6 +316,11 @@ void TBoardHighlight::Paint(QPainter &painter)
 void TBoardHighlight::Click()
 {
     TGraphicControl::Click();
+    // A popup closed while the mouse stayed on the highlight (from the keyboard, say) took the
+    // group's hover state with it, and no new enter comes until the mouse leaves: the click lights
+    // the group and shows the popup again before it pins it.
+    if (!m_hovered)
+        MouseEnter(0);
     PinPopup();
 }
 

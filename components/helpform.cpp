@@ -125,6 +125,7 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner),
     StartButton->setGeometry(0, 105, 173, 25);
     StartButton->setText(QStringLiteral("Start"));
     QWidget::setTabOrder(StartButton, HelpRich);
+    StartButton->setFocus(); // the window opens with the button focused, before HelpRich in the focus chain
     StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
 
     setClientWidth(HelpRich->width());

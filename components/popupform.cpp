@@ -12,7 +12,9 @@
 #include <QEvent>
 
 TPopupForm::TPopupForm(TBoardHighlight *owner)
-    : TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint), Highlight(owner)
+    : TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint),
+      Highlight(owner)
 {
 }
 

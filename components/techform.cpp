@@ -39,6 +39,7 @@ TTechForm::TTechForm(QWidget *owner, const QString &supportText, const tk::TNoti
     CloseButton->setCancelRole(true);
     CloseButton->setText(QStringLiteral("Close"));
     QWidget::setTabOrder(CloseButton, TechMemo);
+    CloseButton->setFocus(); // the window opens with the button focused, before TechMemo in the focus chain
     CloseButton->OnClick = closeClick;
 
     tk::fitToControls(this);

@@ -260,10 +260,14 @@ private slots:
         QCOMPARE(popup->Highlight, mode2);
         QVERIFY(!mode2->Pinned());
 
-        // A second enter without a leave changes nothing.
+        // A second enter without a leave changes nothing: it does not show the popup again, even
+        // when the window is out of sight (hidden here behind the group's back).
+        popup->hide();
         mode2->MouseEnter(0);
         h[0]->MouseEnter(0);
         QCOMPARE(popups().size(), 1);
+        QVERIFY(!popup->isVisible());
+        popup->show();
 
         // Leaving for a place outside the popup closes it and the whole group returns to normal.
         h[0]->MouseLeave(0);
@@ -411,10 +415,15 @@ private slots:
         tk::setCursorPosOverride(nowhere);
         mode0->MouseEnter(0);
         mode0->Popup()->Close(); // from the keyboard, say; the mouse stays on the highlight
+        for (TBoardHighlight *member : mode0->Group())
+            QVERIFY(!member->Hovered());
         mode0->Click();
         QVERIFY(mode0->Popup()->isVisible());
         QVERIFY(mode0->Pinned());
         QVERIFY(fixture.topItem("&Settings")->Items(0)->Checked());
+        // While the popup is open the whole group is in the hover state again.
+        for (TBoardHighlight *member : mode0->Group())
+            QVERIFY(member->Hovered());
     }
 
     void startRequestOpensAndPinsTheFirstHighlight()

@@ -345,6 +345,17 @@ private slots:
             QCOMPARE(board->requests, boardAt.value(reached) == board ? 1 : 0);
     }
 
+    void theWindowOpensWithStartFocusedAndTabGoesToTheText()
+    {
+        THelpForm form(nullptr, THelpForm::Document(QStringLiteral("A"), QStringLiteral("B"), true, false, false));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.StartButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.HelpRich);
+    }
+
     void enterAndEscapeClickStart_data()
     {
         QTest::addColumn<int>("key");

@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 #include "toolkit/anchors.h"
 #include "toolkit/button.h"
+#include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/screen.h"
 #include "toolkit/statusbar.h"
@@ -150,6 +151,22 @@ private slots:
             QCOMPARE(tk::anchors(panel), panel->FinalAnchors());
         }
         QCOMPARE(order, expected);
+    }
+
+    void thePanelsControlsKeepTheMainWindowsFontInThePopup()
+    {
+        BoardFixture fixture;
+        QFont windowFont(QStringLiteral("Sans Serif"), 8);
+        fixture.form->setFont(windowFont);
+        TRadioPanel *panel = fixture.addPanel("ModePanel", QRect(320, 248, 225, 209), {"Text"});
+        auto *label = new TLabel(panel);
+        label->setCaption(QStringLiteral("485TX"));
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", panel);
+        QVERIFY(fixture.showAndPaint());
+        QCOMPARE(label->font(), windowFont);
+        h->MouseEnter(0);
+        QCOMPARE(panel->window(), h->Popup());
+        QCOMPARE(label->font(), windowFont);
     }
 
     void resizingMovesAndStretchesTheControls()

@@ -75,6 +75,17 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    void theWindowOpensWithCloseFocusedAndTabGoesToTheText()
+    {
+        TTechForm form(nullptr, QStringLiteral("text"), {});
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.CloseButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.TechMemo);
+    }
+
     void fittedLayoutAndAnchors()
     {
         TTechForm form(nullptr, QStringLiteral("text"), {});

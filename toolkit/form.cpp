@@ -50,7 +50,7 @@ QList<QWidget *> TForm::Controls() const
 
 namespace {
 // The frame that the window system gave the last framed window of each kind (normal windows, tool
-// windows, dialogs), not maximised: the best guess for a window of that kind that it has not framed yet.
+// windows, dialogs), not maximised: the best guess for a window that it has not framed yet.
 QHash<int, QMargins> &typicalFrames()
 {
     static QHash<int, QMargins> frames;
@@ -72,7 +72,10 @@ QMargins TForm::frameMargins() const
         return actualFrame();
     if (windowFlags() & Qt::FramelessWindowHint)
         return QMargins();
-    return typicalFrames().value(int(windowType()));
+    const QHash<int, QMargins> &frames = typicalFrames();
+    if (const auto same = frames.constFind(int(windowType())); same != frames.constEnd())
+        return *same;
+    return frames.isEmpty() ? QMargins() : *frames.constBegin(); // another kind's frame is still closer than none
 }
 
 void TForm::checkFrame()

@@ -66,8 +66,8 @@ public:
     void setClientHeight(int height) { setClientSize(ClientWidth(), height); }
     void setClientSize(int width, int height);
     // Frame and caption around the client area and menu bar: as the window system reports it once it
-    // has framed the window; before that, the frame it gave the last framed window of the same kind
-    // (none before any window was framed).
+    // has framed the window; before that, the frame it gave the last framed window of the same kind,
+    // or of another kind (none before any window was framed).
     QMargins frameMargins() const;
     // Whether the window system has framed the window.
     bool FrameKnown() const { return m_frameKnown; }
