@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Takes the README's pictures of the real program on an X server, as a user sees it:
+#   docs/mainwindow.png   the main window with the board after start-up (help window closed)
+#   docs/highlights.png   one spot of the board in its three looks: normal, hover, pinned
+#   docs/mode-popup.png   the mode popup in "RS 485 Two Wire Mode-TERM", set by clicking the jumpers
+#   docs/help.png         the help window
+#   docs/support.png      the technical support window
+#   docs/jumpers.png      the jumper demo (tools/jumper_demo.cpp): both jumper kinds in every state
+#
+#   tools/screenshots.sh [BUILD_DIR]      (default build/)
+#
+# Uses the X server in DISPLAY when set (a window manager must run there), otherwise its own Xvfb at
+# 1280x1024 with openbox. Needs xdotool, xwininfo and ImageMagick (tools/setup-deps.sh installs them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup-deps.sh
+build=${1:-build}
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target Settings jumper-demo >/dev/null
+
+cleanup() { kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  display_number=$((300 + RANDOM % 100))
+  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+  Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":${display_number}"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+fi
+export QT_QPA_PLATFORM=xcb
+
+window() { # NAME-REGEX: waits for the visible window so named and prints its id
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "screenshots: no window named $1" >&2
+  exit 1
+}
+gone() { for _ in $(seq 50); do [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0; sleep 0.1; done; }
+origin() { # WINDOW-ID: the screen position of the window's client area, "x y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
+}
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+grab() { import -window root "$1"; }
+
+"$build/app/Settings" >/dev/null 2>&1 &
+app_pid=$!
+main=$(window '^Setup$')
+help=$(window '^Instructions for Settings utility$')
+sleep 0.5
+import -window "$help" -frame docs/help.png 2>/dev/null || import -window "$help" docs/help.png
+xdotool windowactivate --sync "$help"
+xdotool key --clearmodifiers alt+F4
+gone '^Instructions for Settings utility$'
+xdotool mousemove 5 1000
+sleep 0.5
+grab docs/mainwindow.png
+
+# The board's place on the screen: centred on the main window's outer size; its top edge is found in
+# the picture (the first row that is not white at its left end after the white below the menu bar).
+read -r cx cy < <(origin "$main")
+read -r outer_w outer_h < <(xwininfo -id "$main" -frame | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+board_x=$((cx + (outer_w - 600) / 2))
+board_y=$(convert docs/mainwindow.png -crop "1x$((outer_h - cy))+$((board_x + 5))+$cy" +repage txt:- |
+  awk -F'[ ,:]+' 'NR > 1 && !found { if ($0 ~ /#FFFFFF/) white = 1; else if (white) { print $2; found = 1 } }')
+board_y=$((cy + board_y))
+
+# One LED spot in its three looks: normal; hovered with its popup open and active (the brightest);
+# pinned by a click while another window is active.
+spot_x=$((board_x + 522 + 30)) spot_y=$((board_y + 239 + 33))
+crop="130x100+$((board_x + 487))+$((board_y + 222))"
+look() { # SCREENSHOT CAPTION OUT
+  convert "$1" -crop "$crop" +repage -background white -fill black -font DejaVu-Sans -pointsize 11 \
+    label:"$2" -gravity center -append "$3"
+}
+look docs/mainwindow.png "normal" /tmp/look-normal.png
+xdotool mousemove "$spot_x" "$spot_y"
+sleep 0.8
+grab /tmp/hover.png
+look /tmp/hover.png "hover: popup open" /tmp/look-hover.png
+click_at "$spot_x" "$spot_y"
+xdotool mousemove 5 1000
+click_at 5 1000
+sleep 0.8
+grab /tmp/pinned.png
+look /tmp/pinned.png "pinned, popup inactive" /tmp/look-pinned.png
+convert /tmp/look-normal.png /tmp/look-hover.png /tmp/look-pinned.png -bordercolor white -border 6 +append \
+  docs/highlights.png
+led=$(window '^LED info$')
+xdotool windowactivate --sync "$led"
+xdotool key --clearmodifiers alt+F4
+gone '^LED info$'
+
+# The mode popup, opened and pinned by a click on a mode spot; RX closes the two-wire group, TERM
+# adds the termination: "RS 485 Two Wire Mode-TERM".
+click_at $((board_x + 108 + 31)) $((board_y + 95 + 55))
+xdotool mousemove 5 1000
+popup=$(window '^Mode Settings$')
+sleep 0.5
+read -r px py < <(origin "$popup")
+click_at $((px + 168 + 17)) $((py + 72 + 8))
+click_at $((px + 168 + 17)) $((py + 88 + 8))
+xdotool mousemove 5 1000
+sleep 0.5
+import -window "$popup" -frame docs/mode-popup.png 2>/dev/null || import -window "$popup" docs/mode-popup.png
+
+# The support window from the Help menu.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers alt+h
+sleep 0.4
+xdotool key t
+tech=$(window '^Technical Support$')
+sleep 0.4
+import -window "$tech" -frame docs/support.png 2>/dev/null || import -window "$tech" docs/support.png
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The jumper demo in its window.
+"$build/tools/jumper-demo" >/dev/null 2>&1 &
+app_pid=$!
+demo=$(window '^Jumper demo$')
+sleep 0.5
+import -window "$demo" -frame docs/jumpers.png 2>/dev/null || import -window "$demo" docs/jumpers.png
+echo "screenshots: docs/mainwindow.png docs/highlights.png docs/mode-popup.png docs/help.png docs/support.png docs/jumpers.png"
