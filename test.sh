@@ -18,10 +18,14 @@ xvfb_pid=$!
 cleanup() { kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 export DISPLAY=":${display_number}"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "test.sh: the X server did not start (/tmp/xvfb-test.log)" >&2; exit 1; }
 openbox >/tmp/openbox-test.log 2>&1 &
 wm_pid=$!
-sleep 0.5
+# The window manager announces itself on the root window once it manages windows.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "test.sh: the window manager did not start (/tmp/openbox-test.log)" >&2; exit 1; }
 
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1

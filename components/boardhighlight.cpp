@@ -72,7 +72,14 @@ QString numberedName(const QObject *owner, const QString &stem)
 bool isIdentStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
 bool isIdentChar(QChar c) { return isIdentStart(c) || (c >= u'0' && c <= u'9'); }
 
-int roundChannel(double value) { return std::clamp(int(std::nearbyint(value)), 0, 255); }
+// The nearest integer, halves to the even neighbour (the default rounding of the floating-point
+// unit: adding and taking away 1.5 * 2^52 leaves no fraction); much faster than nearbyint, which the
+// compiler cannot inline for this processor generation.
+int roundChannel(double value)
+{
+    constexpr double shift = 6755399441055744.0;
+    return std::clamp(int((value + shift) - shift), 0, 255);
+}
 
 } // namespace
 

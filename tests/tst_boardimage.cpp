@@ -162,6 +162,45 @@ private slots:
         QCOMPARE(board->DesignTop(), 12);
     }
 
+    void inTheDesignerItKeepsItsPlaceAndScalesItsHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        // A picture twice as wide as high: the height is half the width, halves to the even neighbour.
+        QTest::newRow("5 wide: 2.5 gives 2") << 5 << 2;
+        QTest::newRow("7 wide: 3.5 gives 4") << 7 << 4;
+        QTest::newRow("100 wide") << 100 << 50;
+    }
+
+    void inTheDesignerItKeepsItsPlaceAndScalesItsHeight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QWidget parent;
+        parent.resize(400, 300);
+        auto *board = new TBoardImage(&parent);
+        board->setDesigning(true);
+        board->setPictureData(jpeg(64, 32));
+        board->setAutoSize(false);
+        board->setGeometry(11, 12, width, 99);
+        paintNow(&parent);
+        QTRY_COMPARE(board->height(), height);
+        QCOMPARE(board->pos(), QPoint(11, 12)); // no centring in the designer
+        QVERIFY(board->DesignPosKnown());
+    }
+
+    void inTheDesignerAnEmptyPictureLeavesTheProposedSize()
+    {
+        TBoardImage board;
+        board.setDesigning(true);
+        int w = 100, h = 80;
+        QVERIFY(board.CanAutoSize(w, h));
+        QCOMPARE(QSize(w, h), QSize(100, 80));
+        board.setDesigning(false);
+        QVERIFY(board.CanAutoSize(w, h));
+        QCOMPARE(QSize(w, h), QSize(0, 0)); // at run time the empty picture's size is proposed
+    }
+
     void centresOnTheWindowsOuterSizeMenuBarIncluded()
     {
         TForm form;
