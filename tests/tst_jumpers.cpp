@@ -365,10 +365,12 @@ void TestJumpers::orientation_data()
     QTest::addColumn<QPoint>("onShunt");
     QTest::addColumn<QPoint>("onBar");
 
-    QTest::newRow("two-pin otUp") << "two" << int(otUp) << QSize(34, 16) << QPoint() << QPoint();
-    QTest::newRow("two-pin otDown") << "two" << int(otDown) << QSize(34, 16) << QPoint() << QPoint();
-    QTest::newRow("two-pin otLeft") << "two" << int(otLeft) << QSize(16, 34) << QPoint() << QPoint();
-    QTest::newRow("two-pin otRight") << "two" << int(otRight) << QSize(16, 34) << QPoint() << QPoint();
+    // An odd height puts the two-pin jumper's pins off the middle row, so that no turn of its
+    // picture looks like another.
+    QTest::newRow("two-pin otUp") << "two" << int(otUp) << QSize(34, 17) << QPoint() << QPoint();
+    QTest::newRow("two-pin otDown") << "two" << int(otDown) << QSize(34, 17) << QPoint() << QPoint();
+    QTest::newRow("two-pin otLeft") << "two" << int(otLeft) << QSize(17, 34) << QPoint() << QPoint();
+    QTest::newRow("two-pin otRight") << "two" << int(otRight) << QSize(17, 34) << QPoint() << QPoint();
     // The upright shunt covers the left end; a half turn puts it on the right, a quarter turn
     // counter-clockwise at the bottom, clockwise at the top.
     QTest::newRow("three-pin otUp") << "three" << int(otUp) << QSize(43, 16) << QPoint(3, 2) << QPoint(39, 8);
