@@ -298,7 +298,9 @@ private slots:
         host->show();
         host->Sup->DeferredSetup();
         QVERIFY(host->Sup->HelpForm()->isHidden());
+        QCOMPARE(host->Sup->WindowHandle()->Interval(1), 100); // the help window follows one tick later
         QTRY_VERIFY(host->Sup->HelpForm()->isVisible());
+        QVERIFY(!host->Sup->WindowHandle()->HasTimer(1));
         QVERIFY(!host->Sup->HelpPending());
         QCOMPARE(TMessageWindow::ActiveTimers(), timers);
         // The text fixed at the set-up stays, whatever the values do later.

@@ -28,6 +28,7 @@ bool TMessageWindow::SetTimer(int id, int milliseconds)
     if (qtId == 0)
         return false;
     m_timers.insert(id, qtId);
+    m_intervals.insert(id, milliseconds);
     ++activeTimers;
     return true;
 }
@@ -39,6 +40,7 @@ void TMessageWindow::KillTimer(int id)
         return;
     killTimer(it.value());
     m_timers.erase(it);
+    m_intervals.remove(id);
     --activeTimers;
 }
 

@@ -31,6 +31,8 @@ public:
     bool SetTimer(int id, int milliseconds);
     void KillTimer(int id);
     bool HasTimer(int id) const { return m_timers.contains(id); }
+    // The period of timer id in milliseconds, 0 when it does not run.
+    int Interval(int id) const { return m_intervals.value(id); }
     // Delivers a message at once, as a synchronous send does.
     qintptr Perform(quint32 msg, qintptr wParam = 0, qintptr lParam = 0);
     static void DefWindowProc(TMessage &message) { message.Result = 0; }
@@ -45,4 +47,5 @@ protected:
 
 private:
     QHash<int, int> m_timers; // our number -> Qt's timer id
+    QHash<int, int> m_intervals; // our number -> period
 };
