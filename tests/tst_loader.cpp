@@ -40,6 +40,23 @@ public:
                              && Board->Menu() && Board->Menu()->Items()->Count() == 1 && !Board->loading();
     }
     Q_INVOKABLE void ButtonClick(QObject *Sender) { clicks << Sender; }
+
+    // The mouse events, in the order they came.
+    QStringList mouse;
+    Q_INVOKABLE void BoardClick(QObject *Sender) { mouse << QStringLiteral("click %1").arg(Sender->objectName()); }
+    Q_INVOKABLE void BoardDblClick(QObject *Sender) { mouse << QStringLiteral("double %1").arg(Sender->objectName()); }
+    Q_INVOKABLE void AnyMouseDown(QObject *Sender, tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y)
+    {
+        mouse << QStringLiteral("down %1 %2 %3 %4,%5").arg(Sender->objectName()).arg(Button).arg(Shift.toInt()).arg(X).arg(Y);
+    }
+    Q_INVOKABLE void AnyMouseUp(QObject *Sender, tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y)
+    {
+        mouse << QStringLiteral("up %1 %2 %3 %4,%5").arg(Sender->objectName()).arg(Button).arg(Shift.toInt()).arg(X).arg(Y);
+    }
+    Q_INVOKABLE void AnyMouseMove(QObject *Sender, tk::TShiftState Shift, int X, int Y)
+    {
+        mouse << QStringLiteral("move %1 %2 %3,%4").arg(Sender->objectName()).arg(Shift.toInt()).arg(X).arg(Y);
+    }
 };
 
 namespace {
@@ -118,6 +135,60 @@ private slots:
         auto *button = form.findChild<TButton *>("Button1");
         button->click();
         QCOMPARE(form.clicks, QList<QObject *>{button});
+    }
+
+    void mouseEventsAreBoundByNameAndRaisedWithButtonKeysAndPlace()
+    {
+        const QByteArray description = R"({
+          "class": "TTestForm",
+          "components": [
+            { "class": "TBoardImage", "name": "Board",
+              "properties": { "Left": 0, "Top": 0, "Width": 100, "Height": 90, "AutoSize": false, "CenterOnForm": false,
+                              "OnClick": "BoardClick", "OnDblClick": "BoardDblClick", "OnMouseDown": "AnyMouseDown",
+                              "OnMouseUp": "AnyMouseUp", "OnMouseMove": "AnyMouseMove" },
+              "components": [
+                { "class": "TBoardHighlight", "name": "Spot",
+                  "properties": { "Left": 50, "Top": 50, "Width": 30, "Height": 30, "CreatePopup": false,
+                                  "OnMouseDown": "AnyMouseDown", "OnMouseUp": "AnyMouseUp" } }
+              ] },
+            { "class": "TLabel", "name": "Label1" }
+          ]
+        })";
+        TTestForm form;
+        tk::loadForm(&form, description, "test.json");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget *board = form.Board;
+        QVERIFY(board->hasMouseTracking()); // it has a move handler
+        QTest::mousePress(board, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
+        QTest::mouseMove(board, QPoint(12, 22));
+        QTest::mouseRelease(board, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 22));
+        // A double click: press, release, the second press reported as a double click, release.
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(5, 5), board->mapToGlobal(QPointF(5, 5)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &second);
+        QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(board, Qt::RightButton, Qt::ControlModifier, QPoint(30, 40));
+        QTest::mouseRelease(board, Qt::RightButton, Qt::ControlModifier, QPoint(30, 40));
+        // Released outside: no click.
+        QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, QPoint(150, 1));
+        QWidget *spot = form.Board->findChild<QWidget *>(QStringLiteral("Spot"));
+        QTest::mouseClick(spot, Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+        const int shift = tk::ssShift, left = tk::ssLeft, ctrl = tk::ssCtrl, right = tk::ssRight, dbl = tk::ssDouble;
+        const QStringList expected{
+            QStringLiteral("down Board 0 %1 10,20").arg(shift | left),
+            QStringLiteral("move Board %1 12,22").arg(left),
+            QStringLiteral("click Board"),
+            QStringLiteral("up Board 0 %1 12,22").arg(shift),
+            QStringLiteral("down Board 0 %1 5,5").arg(left), QStringLiteral("click Board"),
+            QStringLiteral("up Board 0 0 5,5"), QStringLiteral("down Board 0 %1 5,5").arg(left | dbl),
+            QStringLiteral("double Board"), QStringLiteral("up Board 0 0 5,5"),
+            QStringLiteral("down Board 1 %1 30,40").arg(ctrl | right), QStringLiteral("up Board 1 %1 30,40").arg(ctrl),
+            QStringLiteral("down Board 0 %1 1,1").arg(left), QStringLiteral("up Board 0 0 150,1"),
+            QStringLiteral("down Spot 0 %1 3,4").arg(left), QStringLiteral("up Spot 0 0 3,4")};
+        QCOMPARE(form.mouse, expected);
     }
 
     void faultsNameTheirPlace_data()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/custompanel.h"
 
+#include "toolkit/application.h"
+#include "toolkit/mouse.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 
 TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent) {}
@@ -87,4 +91,49 @@ void TCustomPanel::paintPanel(QPainter &painter, bool showCaption)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(r, Qt::AlignCenter, m_caption);
     }
+}
+
+void TCustomPanel::setOnMouseMove(const tk::TMouseMoveEvent &handler)
+{
+    m_onMouseMove = handler;
+    tk::trackMouseFor(this, handler);
+}
+
+void TCustomPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    event->accept();
+    tk::raiseMouse(OnMouseDown, this, event);
+}
+
+void TCustomPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        const bool click = m_pressed && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        if (click && OnClick) {
+            const tk::TNotifyEvent handler = OnClick;
+            TApplication::guard([&] { handler(this); });
+        }
+    }
+    tk::raiseMouse(OnMouseUp, this, event);
+}
+
+void TCustomPanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+    tk::raiseMouse(OnMouseDown, this, event);
+    if (event->button() == Qt::LeftButton && OnDblClick) {
+        const tk::TNotifyEvent handler = OnDblClick;
+        TApplication::guard([&] { handler(this); });
+    }
+}
+
+void TCustomPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    tk::raiseMouseMove(m_onMouseMove, this, event);
 }

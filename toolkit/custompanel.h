@@ -16,8 +16,22 @@ class TCustomPanel : public QWidget, public tk::ComponentState
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
     Q_PROPERTY(tk::TColor Color READ Color WRITE setColor)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(tk::TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(tk::TNotifyEvent OnDblClick MEMBER OnDblClick)
+    Q_PROPERTY(tk::TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(tk::TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(tk::TMouseEvent OnMouseUp MEMBER OnMouseUp)
 public:
     explicit TCustomPanel(QWidget *parent = nullptr);
+
+    // A click is a press and a release of the left button both inside the panel; it comes before
+    // the release's OnMouseUp. The second press of a double click raises OnDblClick.
+    tk::TNotifyEvent OnClick;
+    tk::TNotifyEvent OnDblClick;
+    tk::TMouseEvent OnMouseDown;
+    tk::TMouseEvent OnMouseUp;
+    tk::TMouseMoveEvent OnMouseMove() const { return m_onMouseMove; }
+    void setOnMouseMove(const tk::TMouseMoveEvent &handler);
 
     tk::TBevelCut BevelOuter() const { return m_bevelOuter; }
     void setBevelOuter(tk::TBevelCut value);
@@ -34,6 +48,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     // Fill, bevels and (when showCaption) the caption, as an ordinary panel draws itself.
     void paintPanel(QPainter &painter, bool showCaption);
 
@@ -44,4 +62,6 @@ private:
     int m_borderWidth = 0;
     tk::TColor m_color = tk::clBtnFace;
     QString m_caption;
+    bool m_pressed = false;
+    tk::TMouseMoveEvent m_onMouseMove;
 };

@@ -2,6 +2,7 @@
 #include "toolkit/graphiccontrol.h"
 
 #include "toolkit/application.h"
+#include "toolkit/mouse.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,21 +29,30 @@ void TGraphicControl::paintEvent(QPaintEvent *)
     TApplication::guard([&] { Paint(painter); });
 }
 
+void TGraphicControl::setOnMouseMove(const tk::TMouseMoveEvent &handler)
+{
+    m_onMouseMove = handler;
+    tk::trackMouseFor(this, handler);
+}
+
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
     event->accept();
+    tk::raiseMouse(OnMouseDown, this, event);
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
-        TApplication::guard([this] { Click(); });
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        const bool click = m_pressed && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        if (click)
+            TApplication::guard([this] { Click(); });
+    }
+    tk::raiseMouse(OnMouseUp, this, event);
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
@@ -50,6 +60,13 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
     // The second press of a double click: no click follows its release.
     m_pressed = false;
     event->accept();
+    tk::raiseMouse(OnMouseDown, this, event);
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    tk::raiseMouseMove(m_onMouseMove, this, event);
 }
 
 void TGraphicControl::enterEvent(QEnterEvent *)

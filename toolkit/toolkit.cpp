@@ -32,6 +32,27 @@ void registerToolkit()
             invokeHandler(target, method, argv);
         }));
     });
+    registerEventType<TMouseEvent>("(QObject*,tk::TMouseButton,tk::TShiftState,int,int)",
+                                   [](QObject *form, QMetaMethod method) {
+                                       const QPointer<QObject> target(form);
+                                       return QVariant::fromValue(TMouseEvent(
+                                           [target, method](QObject *sender, TMouseButton button, TShiftState shift,
+                                                            int x, int y) {
+                                               if (!target)
+                                                   return;
+                                               void *argv[] = {nullptr, &sender, &button, &shift, &x, &y};
+                                               invokeHandler(target, method, argv);
+                                           }));
+                                   });
+    registerEventType<TMouseMoveEvent>("(QObject*,tk::TShiftState,int,int)", [](QObject *form, QMetaMethod method) {
+        const QPointer<QObject> target(form);
+        return QVariant::fromValue(TMouseMoveEvent([target, method](QObject *sender, TShiftState shift, int x, int y) {
+            if (!target)
+                return;
+            void *argv[] = {nullptr, &sender, &shift, &x, &y};
+            invokeHandler(target, method, argv);
+        }));
+    });
 }
 
 } // namespace tk

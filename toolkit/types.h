@@ -39,6 +39,11 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 Q_ENUM_NS(TWindowState)
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 Q_ENUM_NS(TCloseAction)
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+Q_ENUM_NS(TMouseButton)
+enum TShiftStateFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
+Q_FLAG_NS(TShiftState)
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 Q_ENUM_NS(TComboBoxStyle)
 
@@ -54,6 +59,10 @@ public:
 using TNotifyEvent = Event<void(QObject *Sender)>;
 using TCloseEvent = Event<void(QObject *Sender, TCloseAction &Action)>;
 using TIdleEvent = Event<void(QObject *Sender, bool &Done)>;
+// A mouse button went down or up at (X, Y) in the control's client coordinates; Shift holds the
+// modifier keys and the buttons held down (ssDouble for the second press of a double click).
+using TMouseEvent = Event<void(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = Event<void(QObject *Sender, TShiftState Shift, int X, int Y)>;
 
 // State that every component carries beside its Qt object: whether it runs in a form designer
 // and whether the declared-content reader is still filling it in.
@@ -79,4 +88,7 @@ bool isExactly(const QObject *object, const char *className);
 } // namespace tk
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(tk::TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(tk::TShiftState)
 Q_DECLARE_METATYPE(tk::TNotifyEvent)
+Q_DECLARE_METATYPE(tk::TMouseEvent)
+Q_DECLARE_METATYPE(tk::TMouseMoveEvent)
