@@ -7,6 +7,7 @@
 #include "support/boardfixture.h"
 #include "support/testsupport.h"
 #include "toolkit/button.h"
+#include "toolkit/screen.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -107,6 +108,44 @@ private slots:
         QCursor::setPos(m_fixture->board->mapToGlobal(QPoint(300, 30)));
         QTRY_VERIFY(!popup->isVisible());
         QTRY_VERIFY(groupLooks(mode1, false, false));
+    }
+
+    void outerSizesCountTheFrameTheWindowManagerGives()
+    {
+        // A low panel: its popup is 118 high inside, grown only as far as 122 outside.
+        TBoardHighlight *led = m_fixture->highlights[1];
+        led->MouseEnter(0);
+        TPopupForm *popup = led->Popup();
+        QTRY_VERIFY(popup->FrameKnown());
+        const QMargins frame = popup->frameMargins();
+        QVERIFY(frame.top() > 0);
+        const QSize client(194, qMax(118, 122 - frame.top() - frame.bottom()));
+        QTRY_COMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), client);
+        QCOMPARE(popup->frameGeometry().size(), client.grownBy(frame));
+        QCOMPARE(popup->minimumSize(), client);
+        // Closed and shown again, it keeps its smallest size.
+        popup->Close();
+        led->MouseEnter(0);
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->minimumSize(), client);
+        popup->Close();
+
+        // Without a panel the popup is 194 by 141 outside, placed below the board, and kept on a
+        // screen too low for it.
+        tk::setScreenSizeOverride(QSize(1000, 800));
+        TBoardHighlight *bare = m_fixture->addHighlight(QStringLiteral("Bare"), QRect(300, 300, 40, 40),
+                                                        SetupCtrls::htOptions, QStringLiteral("Bare spot"));
+        bare->show(); // added after the board was shown
+        QTRY_VERIFY(bare->Initialized());
+        bare->MouseEnter(0);
+        TPopupForm *barePopup = bare->Popup();
+        QTRY_VERIFY(barePopup->FrameKnown());
+        QTRY_COMPARE(barePopup->frameGeometry().size(), QSize(194, 141));
+        QCOMPARE(QSize(barePopup->Width(), barePopup->Height()), QSize(194, 141));
+        QCOMPARE(barePopup->minimumSize(), QSize(194, 141).shrunkBy(barePopup->frameMargins()));
+        QCOMPARE(barePopup->Top(), 800 - 141);
+        QTRY_COMPARE(barePopup->frameGeometry().bottom() + 1, 800);
+        tk::setScreenSizeOverride(std::nullopt);
     }
 
     void thePopupStaysAboveTheMainWindow()
