@@ -2,6 +2,7 @@
 // Anchors on a parent resize, top alignment, and the one-time fit of a window to its controls.
 #include "toolkit/anchors.h"
 #include "toolkit/form.h"
+#include "toolkit/screen.h"
 
 #include <QtTest>
 
@@ -81,6 +82,17 @@ private slots:
         parent.resize(320, 100);
         tk::realignControls(&parent);
         QCOMPARE(second->geometry(), QRect(0, 20, 320, 15));
+    }
+
+    void aWindowAlignedToTheClientFillsTheWorkArea()
+    {
+        tk::setScreenSizeOverride(QSize(1000, 700));
+        TForm form;
+        form.setGeometry(318, 99, 873, 730);
+        form.setAlign(tk::alClient);
+        tk::setScreenSizeOverride(std::nullopt);
+        QCOMPARE(form.Align(), tk::alClient);
+        QCOMPARE(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(0, 0, 1000, 700));
     }
 
     void fitMovesVisibleControlsToTheCornerAndSizesTheClientArea()

@@ -3,6 +3,7 @@
 
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
+#include "toolkit/screen.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -177,6 +178,17 @@ void TForm::setWindowState(tk::TWindowState state)
     // creates the platform window and shifts the declared bounds by a frame nobody has seen yet.
     if (isVisible())
         applyWindowState();
+}
+
+void TForm::setAlign(tk::TAlign align)
+{
+    m_align = align;
+    if (align != tk::alClient || !isWindow())
+        return;
+    const QRect area = tk::workArea();
+    move(area.topLeft());
+    setWidth(area.width());
+    setHeight(area.height());
 }
 
 void TForm::applyWindowState()

@@ -25,6 +25,7 @@ class TForm : public QWidget, public tk::ComponentState
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
     Q_PROPERTY(tk::TWindowState WindowState READ WindowState WRITE setWindowState)
+    Q_PROPERTY(tk::TAlign Align READ Align WRITE setAlign)
     Q_PROPERTY(tk::TColor Color READ Color WRITE setColor)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
@@ -74,6 +75,9 @@ public:
 
     tk::TWindowState WindowState() const;
     void setWindowState(tk::TWindowState state);
+    // A window aligned alClient fills the desktop's work area (its normal bounds, when maximised).
+    tk::TAlign Align() const { return m_align; }
+    void setAlign(tk::TAlign align);
     tk::TColor Color() const { return m_color; }
     void setColor(tk::TColor color);
     TMainMenu *Menu() const { return m_menu; }
@@ -131,4 +135,5 @@ private:
     QSize m_minimumOuter;
     bool m_frameKnown = false;
     tk::TWindowState m_windowState = tk::wsNormal;
+    tk::TAlign m_align = tk::alNone;
 };

@@ -23,6 +23,15 @@ QSize screenSize()
 
 void setScreenSizeOverride(std::optional<QSize> size) { screenOverride = size; }
 
+QRect workArea()
+{
+    if (screenOverride)
+        return QRect(QPoint(0, 0), *screenOverride);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(QPoint(0, 0), screenSize());
+}
+
 QPoint cursorPos() { return cursorOverride ? *cursorOverride : QCursor::pos(); }
 
 void setCursorPosOverride(std::optional<QPoint> position) { cursorOverride = position; }

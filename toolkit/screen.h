@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace tk {
 
 QSize screenSize();
 void setScreenSizeOverride(std::optional<QSize> size);
+// The desktop's work area: the screen less the panels of the desktop (all of the overridden screen).
+QRect workArea();
 QPoint cursorPos();
 void setCursorPosOverride(std::optional<QPoint> position);
 
