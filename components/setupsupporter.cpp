@@ -316,7 +316,7 @@ void TSetupSupporter::TimerTick()
         try {
             StopCalibration();
         } catch (...) {
-            SetCalibrating(false); // cannot fail: nothing is pending once the help window is shown
+            SetCalibrating(false); // cannot fail: the help window is shown, nothing restarts the timer
         }
         throw;
     }
