@@ -11,6 +11,8 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &caption, const tk::TNotifyEven
     setCaption(caption);
     setStayOnTop(true);
     setPosition(poDefault);
+    // The Close button's place below is worked out from this first width.
+    resize(320, 240);
     show();
 
     PCIMemo = new TMemo(client());
@@ -33,9 +35,12 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &caption, const tk::TNotifyEven
     CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
     CloseButton->setCancelRole(true);
     CloseButton->setText(QStringLiteral("Close"));
-    QWidget::setTabOrder(CloseButton, PCIMemo);
     CloseButton->OnClick = closeClick;
     CloseButton->show();
+    // Close comes first in the tab order: the window opens with the focus on it, the text box next.
+    // The focus is given here, as the window already exists, rather than left to the order of
+    // creation, which would put the text box first.
+    CloseButton->setFocus();
 
     tk::fitToControls(this);
     tk::setAnchors(PCIMemo, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);

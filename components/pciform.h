@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TPCIForm: the installed-cards window, a read-only text box with one line per card and a Close
-// button. It is on the screen before its controls are added, and is fitted once to them.
+// button. It is on the screen before its controls are added, is fitted once to them, and opens with
+// the focus on Close.
 #pragma once
 
 #include "toolkit/form.h"

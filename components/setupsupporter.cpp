@@ -310,8 +310,14 @@ void TSetupSupporter::TimerTick()
     try {
         CalibrationPoll();
     } catch (...) {
-        // A failing poll would fail again at every tick: the run ends before the error is reported.
-        SetCalibrating(false);
+        // A failing poll would fail again at every tick: the run ends, as a stop does (run buttons
+        // back to "Start"), before the poll's error is reported, and a new run can be started. When
+        // the stop fails as well, the run still ends and the poll's error is the one reported.
+        try {
+            StopCalibration();
+        } catch (...) {
+            SetCalibrating(false); // cannot fail: the help window is shown, nothing restarts the timer
+        }
         throw;
     }
 }

@@ -108,20 +108,24 @@ std::unique_ptr<TCalibHost> loadHost(const QJsonObject &supporterValues = {}, in
     return host;
 }
 
-// Answers every box with the given answer, recording the box and the run state while it waits.
+// Answers every box with the given answer, recording the box, the run state and the captions of the
+// host's run buttons while it waits.
 struct BoxAnswers
 {
-    explicit BoxAnswers(TSetupSupporter *sup, tk::MsgResult answer)
+    explicit BoxAnswers(TCalibHost *host, tk::MsgResult answer)
     {
-        previous = tk::setMessageBoxHandler([this, sup, answer](const tk::MessageBoxRequest &request) {
+        previous = tk::setMessageBoxHandler([this, host, answer](const tk::MessageBoxRequest &request) {
+            TSetupSupporter *sup = host->Sup;
             boxes << request;
             runningWhileWaiting << (sup->Calibrating() || sup->WindowHandle()->HasTimer(1));
+            captionsWhileWaiting << QStringList{host->Run1->text(), host->Run2->text()};
             return answer;
         });
     }
     ~BoxAnswers() { tk::setMessageBoxHandler(previous); }
     QList<tk::MessageBoxRequest> boxes;
     QList<bool> runningWhileWaiting;
+    QList<QStringList> captionsWhileWaiting;
     tk::MessageBoxHandler previous;
 };
 
@@ -172,7 +176,7 @@ private slots:
         auto host = loadHost();
         host->goodChannels = {3};
         TSetupSupporter *sup = host->Sup;
-        BoxAnswers answers(sup, tk::MsgResult::Cancel);
+        BoxAnswers answers(host.get(), tk::MsgResult::Cancel);
         sup->BeginCalibration(host->groups());
         tick(sup);
         QCOMPARE(host->begins, 1);
@@ -260,7 +264,7 @@ private slots:
         QFETCH(int, answer);
         auto host = loadHost({{"Channels", channels}});
         TSetupSupporter *sup = host->Sup;
-        BoxAnswers answers(sup, tk::MsgResult(answer));
+        BoxAnswers answers(host.get(), tk::MsgResult(answer));
         sup->BeginCalibration(host->groups());
         tick(sup);
         QCOMPARE(host->channelCalls.size(), channels);
@@ -288,7 +292,7 @@ private slots:
     {
         auto host = loadHost({{"OnGetCalibString", QJsonValue::Null}});
         TSetupSupporter *sup = host->Sup;
-        BoxAnswers answers(sup, tk::MsgResult::Ok);
+        BoxAnswers answers(host.get(), tk::MsgResult::Ok);
         sup->BeginCalibration(host->groups());
         tick(sup);
         QCOMPARE(host->begins, 1);
@@ -310,31 +314,43 @@ private slots:
     {
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("listItems");
+        QTest::addColumn<bool>("changeButtons");
         QTest::addColumn<QString>("message");
-        QTest::newRow("host handler fails") << 2 << 4 << "The A/D converter did not answer";
-        QTest::newRow("list too short") << -1 << 2 << "List index out of bounds (2)";
+        QTest::newRow("host handler fails") << 2 << 4 << true << "The A/D converter did not answer";
+        QTest::newRow("list too short") << -1 << 2 << true << "List index out of bounds (2)";
+        QTest::newRow("host handler fails, ChangeButtons off") << 2 << 4 << false << "The A/D converter did not answer";
     }
 
     void errorInsideAPollIsReportedOnce()
     {
         QFETCH(int, failAt);
         QFETCH(int, listItems);
+        QFETCH(bool, changeButtons);
         QFETCH(QString, message);
-        testing::MessageBoxRecorder boxes;
         auto host = loadHost({}, listItems);
         host->failAt = failAt;
         host->goodChannels = {0};
         TSetupSupporter *sup = host->Sup;
+        sup->setChangeButtons(changeButtons);
+        BoxAnswers boxes(host.get(), tk::MsgResult::Ok);
         sup->BeginCalibration(host->groups());
         QTRY_COMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().text, message);
         QCOMPARE(boxes.boxes.first().icon, tk::MsgIcon::Error);
+        // The report comes after the run has stopped, as a stop leaves it: a modal report shown while
+        // the timer still ran would be followed by another one at every tick.
+        QCOMPARE(boxes.runningWhileWaiting, QList<bool>{false});
+        const QString caption = changeButtons ? QStringLiteral("Start") : QStringLiteral("Stop");
+        QCOMPARE(boxes.captionsWhileWaiting, (QList<QStringList>{QStringList{caption, caption}}));
         QVERIFY(!sup->Calibrating());
         QVERIFY(!sup->WindowHandle()->HasTimer(1));
         const int begins = host->begins;
         runLoopFor(350);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(host->begins, begins);
+        host->Run1->click();
+        QCOMPARE(host->startClicks, changeButtons ? 1 : 0);
+        QCOMPARE(host->stopClicks, changeButtons ? 0 : 1);
 
         // With the cause gone, the run can be started again.
         host->failAt = -1;
@@ -344,7 +360,29 @@ private slots:
         QTRY_VERIFY(host->begins >= begins + 2);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(host->List1->itemText(3), QStringLiteral("Channel 3\t1.234 V"));
+        QCOMPARE(host->Run1->text(), QStringLiteral("Stop"));
         sup->StopCalibration();
+    }
+
+    void failingStopInsideAFailedPollStillEndsTheRun()
+    {
+        auto host = loadHost();
+        TSetupSupporter *sup = host->Sup;
+        BoxAnswers boxes(host.get(), tk::MsgResult::Ok);
+        int buttonLookups = 0;
+        TCalibControl entry; // no result list: the poll fails
+        entry.RunButton = [&]() -> TButton * {
+            if (++buttonLookups > 1)
+                throw tk::Error(QStringLiteral("The run button is gone"));
+            return host->Run1;
+        };
+        sup->BeginCalibration({entry});
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Calibration group 0 has no result list"));
+        QCOMPARE(boxes.runningWhileWaiting, QList<bool>{false});
+        runLoopFor(350);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(!sup->Calibrating());
     }
 
     void controlsAreLookedUpAtEveryUse()

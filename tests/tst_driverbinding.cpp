@@ -125,7 +125,8 @@ private slots:
 
     void binding_data()
     {
-        QTest::addColumn<QString>("searchPath"); // "" = no LD_LIBRARY_PATH, "@empty" = an empty directory
+        // searchPath: "" = no LD_LIBRARY_PATH; "@empty" in it stands for an empty directory.
+        QTest::addColumn<QString>("searchPath");
         QTest::addColumn<QString>("workDir");    // "" = an empty directory
         QTest::addColumn<QString>("cards");
         QTest::addColumn<QStringList>("steps");
@@ -168,6 +169,17 @@ private slots:
         QTest::newRow("library in the current directory: the one on the search path wins")
             << driverLib("complete") << driverLib("decoy") << "3" << QStringList{"bind", "calls"}
             << QStringList{"loaded=1 count=3 refs=" + all, "calls=ok"};
+        // The loader takes an empty element for the current directory and resolves a relative one
+        // against it.
+        QTest::newRow("empty element in the search path: the current directory is not searched")
+            << "@empty:" << driverLib("decoy") << "3" << QStringList{"bind", "holds"}
+            << QStringList{"loaded=0 count=0 refs=" + none, "holds=0"};
+        QTest::newRow("relative element in the search path: not searched")
+            << "@empty:." << driverLib("decoy") << "3" << QStringList{"bind", "holds"}
+            << QStringList{"loaded=0 count=0 refs=" + none, "holds=0"};
+        QTest::newRow("empty element before the library's directory: the library is found")
+            << "::" + driverLib("complete") << driverLib("decoy") << "3" << QStringList{"bind", "calls", "holds"}
+            << QStringList{"loaded=1 count=3 refs=" + all, "calls=ok", "holds=1"};
     }
 
     void binding()
@@ -185,10 +197,8 @@ private slots:
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("LD_LIBRARY_PATH");
-        if (searchPath == "@empty")
-            env.insert("LD_LIBRARY_PATH", emptyDir);
-        else if (!searchPath.isEmpty())
-            env.insert("LD_LIBRARY_PATH", searchPath);
+        if (!searchPath.isEmpty())
+            env.insert("LD_LIBRARY_PATH", QString(searchPath).replace("@empty", emptyDir));
         env.insert("ZOZIVO_TEST_CARDS", cards);
 
         QProcess child;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The installed-cards window: shown before its controls exist, its bold text box, the Close button
-// placed on the window's first width and then moved by the fit, and the anchors on resize.
+// placed on the window's first width and then moved by the fit, the anchors on resize, and the focus
+// on Close when the window opens.
 #include "components/pciform.h"
 #include "support/testsupport.h"
 #include "toolkit/anchors.h"
@@ -56,6 +57,44 @@ private slots:
         QCOMPARE(form.PCIMemo->geometry(), QRect(0, 0, 610, 189));
         // Centre 151 of 305 becomes 302 of 610.
         QCOMPARE(form.CloseButton->geometry(), QRect(302 - 36, 197, 73, 25));
+    }
+
+    void controlsAreAddedToTheShownWindow()
+    {
+        // Records, for every control added to the window's client area, whether the window was
+        // already visible.
+        struct Watch : QObject
+        {
+            QList<std::pair<QObject *, bool>> added;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::ChildAdded) {
+                    auto *client = qobject_cast<QWidget *>(watched);
+                    TForm *form = client ? TForm::formOfClient(client) : nullptr;
+                    QObject *child = static_cast<QChildEvent *>(event)->child();
+                    if (form && form->objectName() == QLatin1String("PCIForm") && child->isWidgetType())
+                        added.append({child, form->isVisible()});
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        TPCIForm form(nullptr, QStringLiteral("x"), {});
+        qApp->removeEventFilter(&watch);
+        // The children are still being built when they are added: their kinds are read now.
+        QStringList added;
+        for (const auto &[child, shown] : std::as_const(watch.added))
+            added << QString::fromLatin1(child->metaObject()->className()) + (shown ? " shown" : " hidden");
+        QCOMPARE(added, (QStringList{"TMemo shown", "TButton shown"}));
+    }
+
+    void opensWithTheFocusOnClose()
+    {
+        TPCIForm form(nullptr, QStringLiteral("x"), {});
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.CloseButton);
+        QCOMPARE(form.focusWidget(), form.CloseButton);
     }
 };
 

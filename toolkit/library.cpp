@@ -6,7 +6,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <QByteArrayList>
+#include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <memory>
 #endif
 
 namespace tk {
@@ -26,6 +30,46 @@ bool isBareFileName(const QString &fileName)
     return true;
 }
 
+#ifndef _WIN32
+// The directories the dynamic loader walks for a bare name asked for by this program, in its order:
+// the program's run paths, LD_LIBRARY_PATH as the loader read it at start-up and the system
+// directories (on a multiarch system /lib/<triplet>, /usr/lib/<triplet>, /lib, /usr/lib). An empty
+// element of LD_LIBRARY_PATH, which stands for the current directory, comes back as "." (or empty).
+// Where the loader cannot list its directories, LD_LIBRARY_PATH and /lib, /usr/lib take their place.
+QByteArrayList loaderSearchPath()
+{
+#ifdef RTLD_DI_SERINFO
+    if (void *program = dlopen(nullptr, RTLD_NOW)) {
+        QByteArrayList dirs;
+        bool listed = false;
+        Dl_serinfo size;
+        if (dlinfo(program, RTLD_DI_SERINFOSIZE, &size) == 0) {
+            std::unique_ptr<Dl_serinfo, decltype(&std::free)> info(
+                static_cast<Dl_serinfo *>(std::malloc(size.dls_size)), &std::free);
+            if (info && dlinfo(program, RTLD_DI_SERINFOSIZE, info.get()) == 0
+                && dlinfo(program, RTLD_DI_SERINFO, info.get()) == 0) {
+                for (unsigned i = 0; i < info->dls_cnt; ++i)
+                    dirs << QByteArray(info->dls_serpath[i].dls_name);
+                listed = true;
+            }
+        }
+        dlclose(program);
+        if (listed)
+            return dirs;
+    }
+#endif
+    // glibc splits the variable at colons and semicolons.
+    QByteArrayList dirs;
+    const QByteArray variable = qgetenv("LD_LIBRARY_PATH");
+    if (!variable.isNull()) {
+        QByteArray unified = variable;
+        dirs = unified.replace(';', ':').split(':');
+    }
+    dirs << "/lib" << "/usr/lib";
+    return dirs;
+}
+#endif
+
 } // namespace
 
 void *loadLibrary(const QString &fileName)
@@ -42,10 +86,30 @@ void *loadLibrary(const QString &fileName)
     SetErrorMode(oldMode);
     return reinterpret_cast<void *>(module);
 #else
-    // A name without a slash makes the dynamic loader search its own path (DT_RUNPATH,
-    // LD_LIBRARY_PATH, the cache, the system directories), which does not include the current
-    // directory. RTLD_LOCAL keeps the library's symbols out of the lookups of libraries loaded later.
-    return dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
+    // A name without a slash makes the dynamic loader search its own path (run paths, LD_LIBRARY_PATH,
+    // its cache, the system directories). That path can hold the current directory: the loader takes
+    // an empty element of LD_LIBRARY_PATH (as in "dir:" or "dir::dir") for it and resolves a relative
+    // element against it. Then the bare name is not handed to the loader: the absolute directories of
+    // its path are tried in its order, each by the library's full path, and the current directory,
+    // relative directories and the loader's cache are left out. RTLD_LOCAL keeps the library's
+    // symbols out of the lookups of libraries loaded later.
+    const QByteArray name = QFile::encodeName(fileName);
+    const int flags = RTLD_NOW | RTLD_LOCAL;
+    const QByteArrayList dirs = loaderSearchPath();
+    const bool searchesRelative =
+        std::any_of(dirs.begin(), dirs.end(), [](const QByteArray &dir) { return !dir.startsWith('/'); });
+    if (!searchesRelative)
+        return dlopen(name.constData(), flags);
+    for (const QByteArray &dir : dirs) {
+        if (!dir.startsWith('/'))
+            continue;
+        const QByteArray path = dir.endsWith('/') ? dir + name : dir + '/' + name;
+        // Like the loader, a file that cannot be loaded (a missing file, another architecture) lets
+        // the search go on.
+        if (void *handle = dlopen(path.constData(), flags))
+            return handle;
+    }
+    return nullptr;
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tk {
 
@@ -42,6 +43,12 @@ MsgResult showReal(const MessageBoxRequest &r)
     }
     if (r.topMost)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Once the box is on the screen it asks to be raised and given the focus: it has no parent window
+    // that would bring it in front, and the program's windows need not be active when it opens.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const Choice &c : choices)
