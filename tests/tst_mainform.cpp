@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "support/testsupport.h"
 #include "toolkit/application.h"
+#include "toolkit/screen.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -17,9 +18,14 @@ private slots:
 
     void windowValues()
     {
+        tk::setScreenSizeOverride(QSize(1000, 700));
         std::unique_ptr<TMainForm> form(TMainForm::Create());
+        tk::setScreenSizeOverride(std::nullopt);
         QCOMPARE(form->Caption(), QStringLiteral("Setup"));
-        QCOMPARE(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(318, 99, 873, 730));
+        // Aligned to the client, it fills the work area whatever its declared bounds; maximised, it
+        // shows so (and returns to that size when the user restores it).
+        QCOMPARE(form->Align(), tk::alClient);
+        QCOMPARE(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(0, 0, 1000, 700));
         QCOMPARE(form->WindowState(), tk::wsMaximized);
         QCOMPARE(form->Color(), tk::clWhite);
         QCOMPARE(form->font().families().value(0), QStringLiteral("MS Sans Serif"));
