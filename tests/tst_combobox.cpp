@@ -98,16 +98,17 @@ private slots:
         QCOMPARE(combo->ItemIndex(), 3);
         combo->setText(QStringLiteral("Beta"));
         QCOMPARE(combo->ItemIndex(), 1);
+        // Return after text set from code raises no event either, here and below.
+        QTest::keyClick(combo, Qt::Key_Return);
         combo->setText(QStringLiteral("no such item"));
         QCOMPARE(combo->ItemIndex(), -1);
         QCOMPARE(combo->Text(), QStringLiteral("no such item"));
+        QTest::keyClick(combo, Qt::Key_Return);
         combo->setItemIndex(-1);
         combo->setProperty("ItemIndex", 2);
         QCOMPARE(combo->Text(), QStringLiteral("Gamma"));
         combo->setItems({QStringLiteral("One"), QStringLiteral("Two")});
         QCOMPARE(combo->ItemIndex(), -1);
-        // Nor does the end of an edit that the code made.
-        QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(changes, 0);
     }
 
