@@ -45,3 +45,70 @@ focus() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
   sleep 0.3
 }
+
+# visible_windows: the ids of every visible window, sorted.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | LC_ALL=C sort; }
+
+# is_visible WINDOW-ID: whether the window is mapped and viewable.
+is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# wait_gone WINDOW-ID [SECONDS]: waits until the window is no longer visible; fails otherwise.
+wait_gone() {
+  local limit=${2:-5}
+  for _ in $(seq $((limit * 10))); do
+    is_visible "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_new_popup VISIBLE-BEFORE [SECONDS]: prints the id of a visible window without a frame (a menu, a
+# dropped-down list) that is not in the list VISIBLE-BEFORE, once one shows; returns 1 if none does.
+wait_new_popup() {
+  local before=$1 limit=${2:-5} id
+  for _ in $(seq $((limit * 10))); do
+    for id in $(LC_ALL=C comm -13 <(printf '%s\n' "$before") <(visible_windows)); do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# geometry WINDOW-ID: sets client_x, client_y, client_w, client_h, the window's own area on the screen
+# (xwininfo's absolute position), and frame_x, frame_y, frame_w, frame_h, its outer bounds with the
+# frame that the window manager declares in _NET_FRAME_EXTENTS (none for a window without a frame).
+# (xdotool getwindowgeometry is no help here: it adds the window's offset inside its frame to its
+# position once more.)
+geometry() {
+  local info extents l=0 r=0 t=0 b=0
+  info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 does not exist"
+  client_x=$(awk '/Absolute upper-left X:/ {print $NF}' <<<"$info")
+  client_y=$(awk '/Absolute upper-left Y:/ {print $NF}' <<<"$info")
+  client_w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  client_h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+  if [[ $extents =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]]; then
+    l=${BASH_REMATCH[1]} r=${BASH_REMATCH[2]} t=${BASH_REMATCH[3]} b=${BASH_REMATCH[4]}
+  fi
+  frame_x=$((client_x - l)) frame_y=$((client_y - t))
+  frame_w=$((client_w + l + r)) frame_h=$((client_h + t + b))
+}
+
+# pixels WINDOW-ID X,Y...: captures the window's content and prints the colour of each point, in the
+# window's own coordinates, as "r,g,b" (0 to 255), one a line.
+pixels() {
+  local id=$1 shot format='' point x y
+  shift
+  shot=${TMPDIR:-/tmp}/settings-e2e.$$.png
+  import -window "$id" "$shot" 2>/dev/null || fail "could not capture window $id"
+  for point in "$@"; do
+    x=${point%,*} y=${point#*,}
+    format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+  done
+  convert "$shot" -format "$format" info:
+  rm -f "$shot"
+}

@@ -4,7 +4,12 @@
 // mode they show, and both stay in step through any sequence of clicks and choices.
 #include "app/mainform.h"
 #include "support/testsupport.h"
+#include "toolkit/loader.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -17,6 +22,27 @@ using SetupCtrls::jsRight;
 Q_DECLARE_METATYPE(channelmodes::Role)
 
 namespace {
+// Sets a property of the named component anywhere in a window's description.
+bool setComponentProperty(QJsonObject &node, const QString &name, const QString &property, const QJsonValue &value)
+{
+    if (node.value(QStringLiteral("name")).toString() == name) {
+        QJsonObject properties = node.value(QStringLiteral("properties")).toObject();
+        properties.insert(property, value);
+        node.insert(QStringLiteral("properties"), properties);
+        return true;
+    }
+    QJsonArray components = node.value(QStringLiteral("components")).toArray();
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        QJsonObject child = components.at(i).toObject();
+        if (setComponentProperty(child, name, property, value)) {
+            components.replace(i, child);
+            node.insert(QStringLiteral("components"), components);
+            return true;
+        }
+    }
+    return false;
+}
+
 const char *roleName(Role role)
 {
     static const char *const names[] = {"mode", "TX", "RX", "TERM", "TxRx+", "TxRx-"};
@@ -80,6 +106,19 @@ private slots:
         QCOMPARE(fresh->ModeCombo->ItemIndex(), int(RS232));
         QCOMPARE(fresh->ShownPattern(0), ModeTable[RS232]);
         QCOMPARE(fresh->ShownPattern(1), ModeTable[RS232]);
+
+        // The window's description with one jumper declared closed: the create handler selects the
+        // first mode without setting any jumper to it, so that jumper stays as declared.
+        QFile file(QStringLiteral(":/template.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        QVERIFY(setComponentProperty(root, QStringLiteral("ModeTxJumper0"), QStringLiteral("Closed"), true));
+        std::unique_ptr<TMainForm> edited(new TMainForm);
+        tk::loadForm(edited.get(), QJsonDocument(root).toJson(), QStringLiteral("template.json with TX closed"));
+        QVERIFY(edited->ModeTxJumper0->Closed());
+        QVERIFY(!edited->ModeTxJumper1->Closed());
+        QCOMPARE(edited->ModeCombo->ItemIndex(), int(RS232));
+        QCOMPARE(edited->ModeCombo->currentText(), QStringLiteral("RS 232 Mode"));
     }
 
     void choosingAnItemSetsItsRowInBothSets_data()

@@ -26,8 +26,9 @@ void TComboBox::setStyle(tk::TComboBoxStyle style)
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
             m_edited = true;
+            followText(text);
             change();
         });
     }
@@ -83,6 +84,24 @@ void TComboBox::setText(const QString &text)
         m_edited = true;
         lineEdit()->setText(text);
     }
+}
+
+void TComboBox::followText(const QString &text)
+{
+    // Qt's own current item follows the text once it names an item exactly, so that the dropped-down
+    // list highlights it, the arrow keys step from it, and the end of the edit (Return, focus out)
+    // finds nothing left to choose and raises no second event. The cursor stays where the user left
+    // it, should selecting the item write its (same) text into the field again.
+    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match < 0 || match == currentIndex())
+        return;
+    QLineEdit *edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(match);
+    }
+    edit->setCursorPosition(cursor);
 }
 
 void TComboBox::change()

@@ -2,7 +2,7 @@
 // TComboBox: a drop-down list box, by default with an editable text field above the list.
 // OnChange runs only for the user's own changes of the selection or of the text; setting ItemIndex
 // from code never raises it. After the user has edited the text, ItemIndex is the item whose text
-// equals it exactly, or -1.
+// equals it exactly, or -1; an item so named also becomes the current one of the list.
 #pragma once
 
 #include "toolkit/types.h"
@@ -39,6 +39,8 @@ public:
     tk::TNotifyEvent OnChange;
 
 private:
+    // After the user's edit: makes the item that the text names exactly the current one.
+    void followText(const QString &text);
     void change();
 
     tk::TComboBoxStyle m_style = tk::csDropDown;
