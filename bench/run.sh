@@ -62,13 +62,16 @@ field() { sed -E "s/.*$1=([0-9.]+).*/\\1/"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 measure "$baseline" >/dev/null # warm-up: file cache, fonts, X server
+measure "$baseline" --menu >/dev/null
 measure "$guide" >/dev/null
-guide_ms=() guide_kb=() base_ms=() base_kb=()
+guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=()
 for i in $(seq "$runs"); do
   b=$(measure "$baseline")
+  m=$(measure "$baseline" --menu)
   g=$(measure "$guide")
-  printf 'run %d  baseline: %s   guide: %s\n' "$i" "$b" "$g"
+  printf 'run %d  baseline: %s   baseline with menu: %s   guide: %s\n' "$i" "$b" "$m" "$g"
   base_ms+=("$(field first_paint_ms <<<"$b")") base_kb+=("$(field peak_rss_kb <<<"$b")")
+  menu_ms+=("$(field first_paint_ms <<<"$m")") menu_kb+=("$(field peak_rss_kb <<<"$m")")
   guide_ms+=("$(field first_paint_ms <<<"$g")") guide_kb+=("$(field peak_rss_kb <<<"$g")")
 done
 
@@ -79,5 +82,9 @@ gk=$(printf '%s\n' "${guide_kb[@]}" | median)
 echo
 printf 'median first paint: baseline %s ms, guide %s ms, ratio %s (goal <= 1.15)\n' "$bm" "$gm" "$(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }')"
 printf 'median peak RSS:    baseline %s KiB, guide %s KiB, ratio %s (goal <= 1.20)\n' "$bk" "$gk" "$(awk -v g="$gk" -v b="$bk" 'BEGIN { printf "%.2f", g / b }')"
+mm=$(printf '%s\n' "${menu_ms[@]}" | median)
+mk=$(printf '%s\n' "${menu_kb[@]}" | median)
+printf 'against the baseline with a menu bar (%s ms, %s KiB): first paint %s, peak RSS %s\n' "$mm" "$mk" \
+  "$(awk -v g="$gm" -v b="$mm" 'BEGIN { printf "%.2f", g / b }')" "$(awk -v g="$gk" -v b="$mk" 'BEGIN { printf "%.2f", g / b }')"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"
