@@ -101,8 +101,7 @@ void TCustomPanel::setOnMouseMove(const tk::TMouseMoveEvent &handler)
 
 void TCustomPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_clicks.press(event);
     event->accept();
     tk::raiseMouse(OnMouseDown, this, event);
 }
@@ -110,20 +109,16 @@ void TCustomPanel::mousePressEvent(QMouseEvent *event)
 void TCustomPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        const bool click = m_pressed && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (click && OnClick) {
-            const tk::TNotifyEvent handler = OnClick;
-            TApplication::guard([&] { handler(this); });
-        }
+    if (m_clicks.release(this, event) && OnClick) {
+        const tk::TNotifyEvent handler = OnClick;
+        TApplication::guard([&] { handler(this); });
     }
     tk::raiseMouse(OnMouseUp, this, event);
 }
 
 void TCustomPanel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_pressed = false;
+    m_clicks.doubleClick();
     event->accept();
     tk::raiseMouse(OnMouseDown, this, event);
     if (event->button() == Qt::LeftButton && OnDblClick) {

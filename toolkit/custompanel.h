@@ -3,6 +3,7 @@
 // a fill colour. Panels derived from it decide whether a caption is drawn.
 #pragma once
 
+#include "toolkit/mouse.h"
 #include "toolkit/types.h"
 
 #include <QWidget>
@@ -62,6 +63,6 @@ private:
     int m_borderWidth = 0;
     tk::TColor m_color = tk::clBtnFace;
     QString m_caption;
-    bool m_pressed = false;
+    tk::ClickTracker m_clicks;
     tk::TMouseMoveEvent m_onMouseMove;
 };

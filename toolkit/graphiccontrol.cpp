@@ -37,8 +37,7 @@ void TGraphicControl::setOnMouseMove(const tk::TMouseMoveEvent &handler)
 
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_clicks.press(event);
     event->accept();
     tk::raiseMouse(OnMouseDown, this, event);
 }
@@ -46,19 +45,14 @@ void TGraphicControl::mousePressEvent(QMouseEvent *event)
 void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        const bool click = m_pressed && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (click)
-            TApplication::guard([this] { Click(); });
-    }
+    if (m_clicks.release(this, event))
+        TApplication::guard([this] { Click(); });
     tk::raiseMouse(OnMouseUp, this, event);
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click: no click follows its release.
-    m_pressed = false;
+    m_clicks.doubleClick();
     event->accept();
     tk::raiseMouse(OnMouseDown, this, event);
 }

@@ -6,6 +6,7 @@
 // events come with every press, move and release; a click comes before the release's OnMouseUp.
 #pragma once
 
+#include "toolkit/mouse.h"
 #include "toolkit/types.h"
 
 #include <QWidget>
@@ -45,6 +46,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    tk::ClickTracker m_clicks;
     tk::TMouseMoveEvent m_onMouseMove;
 };

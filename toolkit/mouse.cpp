@@ -61,4 +61,19 @@ void raiseMouseMove(const TMouseMoveEvent &handler, QObject *sender, const QMous
 
 void trackMouseFor(QWidget *control, const TMouseMoveEvent &handler) { control->setMouseTracking(bool(handler)); }
 
+void ClickTracker::press(const QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+bool ClickTracker::release(const QWidget *control, const QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const bool click = m_pressed && control->rect().contains(event->position().toPoint());
+    m_pressed = false;
+    return click;
+}
+
 } // namespace tk

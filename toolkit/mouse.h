@@ -21,4 +21,18 @@ void raiseMouseMove(const TMouseMoveEvent &handler, QObject *sender, const QMous
 // has a move handler.
 void trackMouseFor(QWidget *control, const TMouseMoveEvent &handler);
 
+// Tells clicks: a press and a release of the left button both inside the control; the second press
+// of a double click starts none.
+class ClickTracker
+{
+public:
+    void press(const QMouseEvent *event);
+    void doubleClick() { m_pressed = false; }
+    // True when the release completes a click on control.
+    bool release(const QWidget *control, const QMouseEvent *event);
+
+private:
+    bool m_pressed = false;
+};
+
 } // namespace tk
