@@ -2,10 +2,10 @@
 // The real message box, with no handler installed: what the box shows, which window has the focus
 // while it waits, and the answer for each way of closing it. The test looks at the open box from a
 // timer and then closes it as a person would.
+#include "support/testsupport.h"
 #include "toolkit/messagebox.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,49 +13,19 @@
 
 namespace {
 
-// What the open box showed.
-struct SeenBox
-{
-    bool found = false;
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    bool stayOnTop = false;
-    bool active = false;
-};
-
 // Shows the box and, once it is the active modal window (or after a few seconds, whatever window is
 // modal), records it and then clicks `press`, or closes it without a button when `press` is NoButton.
-SeenBox showAndAnswer(const tk::MessageBoxRequest &request, QMessageBox::StandardButton press,
-                      tk::MsgResult &answer)
+testing::SeenBox showAndAnswer(const tk::MessageBoxRequest &request, QMessageBox::StandardButton press,
+                               tk::MsgResult &answer)
 {
-    SeenBox seen;
-    QTimer poll;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (QApplication::activeWindow() != box && !deadline.hasExpired())
-            return;
-        poll.stop();
-        seen.found = true;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << box->standardButton(button);
-        seen.defaultButton = box->standardButton(box->defaultButton());
-        seen.stayOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        seen.active = QApplication::activeWindow() == box;
+    testing::SeenBox seen;
+    const testing::BoxWatch watch([&](QMessageBox *box) {
+        seen = testing::seeBox(box);
         if (press == QMessageBox::NoButton)
             box->close();
         else
             box->button(press)->click();
     });
-    poll.start(10);
     answer = tk::MessageBox(request);
     return seen;
 }
@@ -117,7 +87,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
 
         tk::MsgResult result = tk::MsgResult::Ok;
-        const SeenBox seen = showAndAnswer(request, press, result);
+        const testing::SeenBox seen = showAndAnswer(request, press, result);
         QVERIFY(seen.found);
         QCOMPARE(seen.text, request.text);
         QCOMPARE(seen.caption, request.caption);

@@ -195,14 +195,7 @@ QStringList fileMenuCaptions(TCardsHost *host)
 // with Cancel through its button, as a person would.
 struct FailureBox
 {
-    bool seen = false;
-    bool active = false;
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    bool stayOnTop = false;
+    testing::SeenBox box;
     bool running = true;
     int polls = 0;
     QStringList lines;
@@ -279,40 +272,28 @@ private slots:
         host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host.get()));
 
-        FailureBox box;
-        QTimer watch;
-        const QDeadlineTimer deadline(20000);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!open || (QApplication::activeWindow() != open && !deadline.hasExpired()))
-                return;
-            watch.stop();
-            box.seen = true;
-            box.active = QApplication::activeWindow() == open;
-            box.text = open->text();
-            box.caption = open->windowTitle();
-            box.icon = open->icon();
-            for (QAbstractButton *button : open->buttons())
-                box.buttons << open->standardButton(button);
-            box.defaultButton = open->standardButton(open->defaultButton());
-            box.stayOnTop = open->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            box.running = sup->Calibrating() || sup->WindowHandle()->HasTimer(1);
-            box.polls = host->polls;
-            for (int i = 0; i < host->List1->count(); ++i)
-                box.lines << host->List1->itemText(i);
-            box.runCaption = host->Run1->text();
-            if (QAbstractButton *cancel = open->button(QMessageBox::Cancel))
-                QTest::mouseClick(cancel, Qt::LeftButton);
-            else
-                open->close();
-        });
-        watch.start(20);
+        FailureBox seen;
+        const testing::BoxWatch watch(
+            [&](QMessageBox *open) {
+                seen.box = testing::seeBox(open);
+                seen.running = sup->Calibrating() || sup->WindowHandle()->HasTimer(1);
+                seen.polls = host->polls;
+                for (int i = 0; i < host->List1->count(); ++i)
+                    seen.lines << host->List1->itemText(i);
+                seen.runCaption = host->Run1->text();
+                if (QAbstractButton *cancel = open->button(QMessageBox::Cancel))
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                else
+                    open->close();
+            },
+            20000);
 
         QTest::mouseClick(host->Run1, Qt::LeftButton);
         QCOMPARE(host->Run1->text(), QStringLiteral("Stop"));
         QVERIFY(sup->Calibrating());
-        QVERIFY(runLoopUntil([&] { return box.seen && !sup->Calibrating(); }, 30000));
+        QVERIFY(runLoopUntil([&] { return seen.box.found && !sup->Calibrating(); }, 30000));
 
+        const testing::SeenBox &box = seen.box;
         QCOMPARE(box.text, QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
                                           "installed at a different base address."));
         QCOMPARE(box.caption, QStringLiteral("Total A/D failure"));
@@ -321,20 +302,20 @@ private slots:
         QCOMPARE(box.defaultButton, QMessageBox::Cancel);
         QVERIFY(box.stayOnTop);
         QVERIFY(box.active);
-        QVERIFY(!box.running); // no poll while the box waits
-        QCOMPARE(box.polls, host->goodPolls + 1);
+        QVERIFY(!seen.running); // no poll while the box waits
+        QCOMPARE(seen.polls, host->goodPolls + 1);
         QCOMPARE(host->firstLineAtEachPoll,
                  (QStringList{"item 0", "Channel 0\tpoll 1: 0.500 V", "Channel 0\tpoll 2: 0.500 V"}));
-        QCOMPARE(box.lines, (QStringList{"Channel 0\tpoll 3: no reading", "Channel 1\tpoll 3: no reading",
+        QCOMPARE(seen.lines, (QStringList{"Channel 0\tpoll 3: no reading", "Channel 1\tpoll 3: no reading",
                                          "Channel 2\tpoll 3: no reading", "Channel 3\tpoll 3: no reading"}));
-        QCOMPARE(box.runCaption, QStringLiteral("Stop"));
+        QCOMPARE(seen.runCaption, QStringLiteral("Stop"));
         QVERIFY(host->Busy1->isHidden());
 
         // Cancel ended the run: the button starts the next one, and nothing polls any more.
         QCOMPARE(host->Run1->text(), QStringLiteral("Start"));
         QVERIFY(!sup->WindowHandle()->HasTimer(1));
         runLoopFor(350);
-        QCOMPARE(host->polls, box.polls);
+        QCOMPARE(host->polls, seen.polls);
     }
 };
 

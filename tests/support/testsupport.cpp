@@ -4,6 +4,10 @@
 #include "app/settings.h"
 #include "toolkit/jpeg.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 
 namespace testing {
@@ -12,6 +16,34 @@ void registerAll()
 {
     tk::registerJpegSupport();
     app::registerClasses();
+}
+
+SeenBox seeBox(const QMessageBox *box)
+{
+    SeenBox seen;
+    seen.found = true;
+    seen.text = box->text();
+    seen.caption = box->windowTitle();
+    seen.icon = box->icon();
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << box->standardButton(button);
+    seen.defaultButton = box->standardButton(box->defaultButton());
+    seen.stayOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    seen.active = QApplication::activeWindow() == box;
+    return seen;
+}
+
+BoxWatch::BoxWatch(std::function<void(QMessageBox *)> answer, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    QObject::connect(&m_poll, &QTimer::timeout, [this, answer = std::move(answer), deadline] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || (QApplication::activeWindow() != box && !deadline.hasExpired()))
+            return;
+        m_poll.stop();
+        answer(box);
+    });
+    m_poll.start(10);
 }
 
 MessageBoxRecorder::MessageBoxRecorder(tk::MsgResult answer) : answer(answer)

@@ -6,7 +6,10 @@
 #include "toolkit/messagebox.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
+#include <QTimer>
+#include <functional>
 
 namespace testing {
 
@@ -24,6 +27,31 @@ public:
 
 private:
     tk::MessageBoxHandler m_previous;
+};
+
+// What a real message box showed, seen while it waited for its answer.
+struct SeenBox
+{
+    bool found = false;
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool stayOnTop = false;
+    bool active = false;
+};
+SeenBox seeBox(const QMessageBox *box);
+
+// While it lives, watches for a real message box: once one is the active modal window (or, after
+// waitMs, whatever box is modal) it hands it to answer, once, which answers it as a person would.
+class BoxWatch
+{
+public:
+    BoxWatch(std::function<void(QMessageBox *)> answer, int waitMs = 5000);
+
+private:
+    QTimer m_poll;
 };
 
 // Counts the paint events a widget receives.
