@@ -466,14 +466,12 @@ void TBoardHighlight::ShowPopup()
         panelTop = panel->y();
         panel->move(0, 0);
         popup->Panel = panel;
-        popup->SizeToPanel();
         panel->setParent(popup->client());
         panel->setVisible(true); // a new parent hides a widget
         tk::setAnchors(panel, panel->FinalAnchors());
         panel->setInPopup();
-    } else {
-        popup->SizeToPanel();
     }
+    popup->SizeToPanel();
     popup->setTag(int(m_highlightType));
 
     QWidget *board = parentWidget();

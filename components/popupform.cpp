@@ -102,11 +102,10 @@ void TPopupForm::KeepOnScreen()
         setTop(screen.height() - Height());
 }
 
-void TPopupForm::frameDiffers(const QMargins &assumed)
+void TPopupForm::frameDiffers(const QMargins &)
 {
     // The frame comes with the first showing, just after the build: the popup is built again to
-    // the sizes it would have had with this frame known.
-    TForm::frameDiffers(assumed);
+    // the sizes it would have had with this frame known (its smallest size included).
     SizeToPanel();
     LayOutControls();
     KeepOnScreen();
