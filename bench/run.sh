@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The start-up benchmark: builds the guide's benchmark and the bare Qt baseline in build/, runs them
-# alternately (one warm-up each, then N measured runs each; N defaults to 7) on an X server, and
-# prints the medians and the ratios guide/baseline of the time to the first paint of the photograph
-# and of the peak resident set size, plus whether the guide decodes the photograph exactly as Qt does.
+# The start-up and interaction benchmarks: builds the guide's benchmarks and the bare Qt baseline in
+# build/, runs them alternately (one warm-up each, then N measured runs each; N defaults to 7) on an
+# X server, and prints the medians and the ratios guide/baseline of the time to the first paint of
+# the photograph, of the peak resident set size and of the whole process (exec to exit after the
+# first paint, measured from outside with perf stat), whether the guide decodes the photograph
+# exactly as Qt does, and the medians and worst cases of the interaction latencies (settings-interact,
+# one session per round, each action measured REPEATS times per session, default 5).
 #
-#   bench/run.sh [N]
+#   bench/run.sh [N [REPEATS]]
 #
 # Uses the X server in DISPLAY when one is set (it needs a window manager: the guide's main window
 # must really be maximised for the photograph to show), otherwise starts its own Xvfb (1280x1024x24)
@@ -14,13 +17,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup-deps.sh
 runs=${1:-7}
+repeats=${2:-5}
 build=${BENCH_BUILD_DIR:-build}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 build_log=$(mktemp)
-if ! cmake --build "$build" --target settings-bench bench-baseline >"$build_log" 2>&1; then
+if ! cmake --build "$build" --target settings-bench settings-interact bench-baseline >"$build_log" 2>&1; then
   cat "$build_log" >&2
   rm -f "$build_log"
   exit 1
@@ -28,10 +32,11 @@ fi
 rm -f "$build_log"
 guide="$build/bench/settings-bench"
 baseline="$build/bench/bench-baseline"
+interact="$build/bench/settings-interact"
 
 cleanup() {
   kill ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
-  rm -f "${log:-}"
+  rm -f "${log:-}" "${stat:-}" "${samples:-}"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
@@ -47,16 +52,39 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export QT_QPA_PLATFORM=xcb
 
-# One run of a program: its "first_paint_ms=<x> peak_rss_kb=<y>" line, or a failure.
+# One run of a program: its "first_paint_ms=<x> peak_rss_kb=<y>" line with " process_ms=<z>" added,
+# the whole process's time from exec to exit (perf stat, or the shell's clock without perf), or a
+# failure.
 log=$(mktemp)
+stat=$(mktemp)
+samples=$(mktemp)
+have_perf=false
+perf stat -e task-clock -o /dev/null true >/dev/null 2>&1 && have_perf=true
 measure() {
-  local line
-  line=$(timeout 60 "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || {
+  local line start end ms
+  if $have_perf; then
+    line=$(timeout 60 perf stat -e task-clock -o "$stat" "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || line=''
+    ms=$(awk '/seconds time elapsed/ { printf "%.1f", $1 * 1000 }' "$stat")
+  else
+    start=$EPOCHREALTIME
+    line=$(timeout 60 "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || line=''
+    end=$EPOCHREALTIME
+    ms=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+  fi
+  if [ -z "$line" ]; then
     echo "bench: $1 gave no result:" >&2
     cat "$log" >&2
     exit 1
+  fi
+  echo "$line process_ms=$ms"
+}
+# One interaction session: its "interaction=..." lines are added to the samples.
+interact_session() {
+  timeout 150 "$interact" "$repeats" 2>"$log" | grep '^interaction=' >>"$samples" || {
+    echo "bench: $interact gave no result:" >&2
+    cat "$log" >&2
+    exit 1
   }
-  echo "$line"
 }
 field() { sed -E "s/.*$1=([0-9.]+).*/\\1/"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -64,15 +92,17 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 measure "$baseline" >/dev/null # warm-up: file cache, fonts, X server
 measure "$baseline" --menu >/dev/null
 measure "$guide" >/dev/null
-guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=()
+guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=() guide_p=() base_p=() menu_p=()
 for i in $(seq "$runs"); do
   b=$(measure "$baseline")
   m=$(measure "$baseline" --menu)
   g=$(measure "$guide")
-  printf 'run %d  baseline: %s   baseline with menu: %s   guide: %s\n' "$i" "$b" "$m" "$g"
+  printf 'run %d  baseline: %s\n       baseline with menu: %s\n       guide: %s\n' "$i" "$b" "$m" "$g"
   base_ms+=("$(field first_paint_ms <<<"$b")") base_kb+=("$(field peak_rss_kb <<<"$b")")
   menu_ms+=("$(field first_paint_ms <<<"$m")") menu_kb+=("$(field peak_rss_kb <<<"$m")")
   guide_ms+=("$(field first_paint_ms <<<"$g")") guide_kb+=("$(field peak_rss_kb <<<"$g")")
+  base_p+=("$(field process_ms <<<"$b")") menu_p+=("$(field process_ms <<<"$m")") guide_p+=("$(field process_ms <<<"$g")")
+  interact_session
 done
 
 bm=$(printf '%s\n' "${base_ms[@]}" | median)
@@ -86,5 +116,27 @@ mm=$(printf '%s\n' "${menu_ms[@]}" | median)
 mk=$(printf '%s\n' "${menu_kb[@]}" | median)
 printf 'against the baseline with a menu bar (%s ms, %s KiB): first paint %s, peak RSS %s\n' "$mm" "$mk" \
   "$(awk -v g="$gm" -v b="$mm" 'BEGIN { printf "%.2f", g / b }')" "$(awk -v g="$gk" -v b="$mk" 'BEGIN { printf "%.2f", g / b }')"
+bp=$(printf '%s\n' "${base_p[@]}" | median)
+mp=$(printf '%s\n' "${menu_p[@]}" | median)
+gp=$(printf '%s\n' "${guide_p[@]}" | median)
+printf 'median whole process (exec to exit after the first paint): baseline %s ms, baseline with a menu bar %s ms, guide %s ms, ratio to the menu baseline %s (goal <= 1.0)\n' \
+  "$bp" "$mp" "$gp" "$(awk -v g="$gp" -v b="$mp" 'BEGIN { printf "%.2f", g / b }')"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"
+
+# The interaction latencies: from the input event's delivery to the end of the paint that shows the
+# result, over every session.
+echo
+echo "interaction latency, from the input's delivery to the end of the paint that shows it ($runs sessions):"
+for action in first_hover:16 later_hover:4 jumper_click:4 start:16 list_choice:4; do
+  name=${action%%:*} goal=${action##*:}
+  values=$(grep "^interaction=$name ms=" "$samples" | field " ms" || true)
+  timeouts=$(grep -c "^interaction=$name timeout" "$samples" || true)
+  if [ -z "$values" ]; then
+    printf '  %-13s no result (%s timed out)\n' "$name" "$timeouts"
+    continue
+  fi
+  printf '  %-13s median %6.2f ms  worst %6.2f ms  of %3d  (goal <= %s ms)%s\n' "$name" "$(median <<<"$values")" \
+    "$(sort -g <<<"$values" | tail -n 1)" "$(wc -l <<<"$values")" "$goal" \
+    "$([ "$timeouts" -gt 0 ] && echo "  $timeouts not painted within 3 s")"
+done

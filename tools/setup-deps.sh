@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
+  libxtst-dev # the interaction benchmark sends real input events through XTest
 )
 missing=()
 for p in "${packages[@]}"; do
