@@ -2,7 +2,7 @@
 // The bare Qt baseline of the start-up benchmark: one maximised window that decodes the board
 // photograph with Qt's own image loader and draws it centred. It links nothing of the guide and
 // reports like the guide's benchmark: "first_paint_ms=<x> peak_rss_kb=<y>", where the time runs
-// from main() entry to the return of the window's first paint event.
+// from main() entry to the end of the paint cycle (window flushed) of the window's first paint.
 //
 //   bench-baseline [--menu] [PHOTO.jpg]     (default: its own embedded copy, ":/board.jpg")
 //

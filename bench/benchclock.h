@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <functional>
 #include <sys/resource.h>
 
@@ -40,9 +42,11 @@ inline long peakRssKb()
 
 // An application-wide event filter that waits for the first paint event of the widget accepted by
 // `isTarget` that leaves the widget where it was (a paint event in which a control moves itself and
-// asks for another paint has not drawn anything yet). It delivers each such event itself, so that
-// the time is taken after the paint event has returned, then calls `done` with the elapsed time and
-// quits the application from a zero timer.
+// asks for another paint has not drawn anything yet), and then for the end of the paint cycle that
+// delivered it: the window's other widgets painted (the target's child controls come after it) and
+// the window flushed to the screen. It delivers the target's paint events and the paint cycles
+// (update requests and exposures) itself, so that their ends are known; then it calls `done` with
+// the elapsed time and quits the application from a zero timer.
 class FirstPaintWatch : public QObject
 {
 public:
@@ -63,6 +67,24 @@ public:
     {
         std::printf("first_paint_ms=%.1f peak_rss_kb=%ld\n", ms, peakRssKb());
         std::fflush(stdout);
+        if (qEnvironmentVariableIntValue("BENCH_TRACE") != 0)
+            memoryBreakdown();
+    }
+
+    // What the resident memory is made of at this moment, and the heap in use, on stderr.
+    static void memoryBreakdown()
+    {
+        if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::strncmp(line, "Rss", 3) == 0 || std::strncmp(line, "VmHWM", 5) == 0)
+                    std::fputs(line, stderr);
+            std::fclose(status);
+        }
+        if (const char *dump = std::getenv("BENCH_SMAPS")) { std::FILE *in = std::fopen("/proc/self/smaps", "r"); std::FILE *out = std::fopen(dump, "w"); char b[4096]; size_t n; while ((n = std::fread(b, 1, sizeof b, in)) > 0) std::fwrite(b, 1, n, out); std::fclose(in); std::fclose(out); }
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr, "heap: %zu KiB in use, %zu KiB in mapped blocks, %zu KiB free in the arenas\n",
+                     heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
     }
 
 protected:
@@ -70,25 +92,49 @@ protected:
     {
         if (m_trace && !m_seen)
             trace(watched, event);
-        if (m_seen || m_delivering || event->type() != QEvent::Paint || !m_isTarget(watched))
+        if (m_seen || event == m_delivering)
+            return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::UpdateRequest || type == QEvent::Expose) {
+            deliver(watched, event);
+            if (m_depth == 0 && m_painted)
+                finish();
+            return true;
+        }
+        if (type != QEvent::Paint || m_painted || !m_isTarget(watched))
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         const QPoint before = widget ? widget->pos() : QPoint();
-        m_delivering = true;
-        // the widget paints now, inside the paint cycle that sent the event (this filter lets the
-        // second delivery through)
-        QCoreApplication::sendEvent(watched, event);
-        m_delivering = false;
+        // the widget paints now, inside the paint cycle that sent the event
+        deliver(watched, event);
         if (widget && widget->pos() != before)
             return true; // it moved instead of painting; the paint it asked for comes later
-        m_seen = true;
-        const double ms = msSinceMainEntry();
-        m_done(watched, ms);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        m_painted = true;
+        m_target = watched;
+        if (m_depth == 0) // painted outside a cycle: nothing more to wait for
+            finish();
         return true;
     }
 
 private:
+    void deliver(QObject *watched, QEvent *event)
+    {
+        QEvent *outer = m_delivering;
+        m_delivering = event;
+        ++m_depth;
+        QCoreApplication::sendEvent(watched, event);
+        --m_depth;
+        m_delivering = outer;
+    }
+
+    void finish()
+    {
+        m_seen = true;
+        const double ms = msSinceMainEntry();
+        m_done(m_target, ms);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    }
+
     // BENCH_TRACE=1: what happens to the windows and the target before its first paint, on stderr.
     void trace(QObject *watched, QEvent *event)
     {
@@ -112,7 +158,10 @@ private:
     std::function<bool(QObject *)> m_isTarget;
     std::function<void(QObject *, double)> m_done;
     bool m_seen = false;
-    bool m_delivering = false;
+    bool m_painted = false;
+    QObject *m_target = nullptr;
+    QEvent *m_delivering = nullptr;
+    int m_depth = 0;
 };
 
 } // namespace bench

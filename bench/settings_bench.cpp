@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The guide's start-up benchmark: starts the guide exactly as the Settings executable does
 // (app::SettingsMain) and reports "first_paint_ms=<x> peak_rss_kb=<y>": the time from main() entry
-// to the return of the first paint event of the board image (BoardImage1, a TBoardImage), and the
-// peak resident set size at that moment. Then it quits.
+// to the end of the paint cycle in which the board image (BoardImage1, a TBoardImage) is first
+// painted (its highlights painted too and the window flushed), and the peak resident set size at
+// that moment. Then it quits.
 //
 //   settings-bench                  the measurement
 //   settings-bench --check-decode   instead, compares the board image's decoded picture (TPicture)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -154,6 +155,9 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
 {
     if (value == m_highlightType)
         return;
+    // Looks already due are made in the colour of the first paint.
+    if (m_hotLooksPending)
+        renderHotLooks();
     m_highlightType = value;
     const TypeValues values = typeValues(value);
     m_highlightColor = values.color;
@@ -274,16 +278,7 @@ QList<QPointer<TBoardHighlight>> TBoardHighlight::groupSnapshot() const
     return QList<QPointer<TBoardHighlight>>(members.begin(), members.end());
 }
 
-const QImage &TBoardHighlight::CurrentLook() const
-{
-    if (m_hovered && m_popupActive)
-        return m_hotActiveLook;
-    if (m_hovered || m_popupActive)
-        return m_hotLook;
-    return m_normalLook;
-}
-
-void TBoardHighlight::RenderLooks()
+QImage TBoardHighlight::shownBeneath() const
 {
     QImage shown(qMax(0, width()), qMax(0, height()), QImage::Format_RGB32);
     if (!shown.isNull()) {
@@ -294,12 +289,52 @@ void TBoardHighlight::RenderLooks()
         if (parent)
             parent->render(&shown, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
     }
-    m_normalLook = shown.copy();
+    return shown;
+}
+
+void TBoardHighlight::renderNormalLook()
+{
+    m_normalLook = shownBeneath();
     BlendEllipse(m_normalLook, m_highlightColor, m_normalStrength, false);
+}
+
+void TBoardHighlight::renderHotLooks() const
+{
+    m_hotLooksPending = false;
+    QImage shown = shownBeneath();
     m_hotActiveLook = shown.copy();
     BlendEllipse(m_hotActiveLook, m_highlightColor, m_hotActiveStrength, true);
-    m_hotLook = shown;
+    m_hotLook = std::move(shown);
     BlendEllipse(m_hotLook, m_highlightColor, m_hotStrength, false);
+}
+
+void TBoardHighlight::RenderLooks()
+{
+    renderNormalLook();
+    renderHotLooks();
+}
+
+const QImage &TBoardHighlight::HotLook() const
+{
+    if (m_hotLooksPending)
+        renderHotLooks();
+    return m_hotLook;
+}
+
+const QImage &TBoardHighlight::HotActiveLook() const
+{
+    if (m_hotLooksPending)
+        renderHotLooks();
+    return m_hotActiveLook;
+}
+
+const QImage &TBoardHighlight::CurrentLook() const
+{
+    if (m_hovered && m_popupActive)
+        return HotActiveLook();
+    if (m_hovered || m_popupActive)
+        return HotLook();
+    return m_normalLook;
 }
 
 void TBoardHighlight::Paint(QPainter &painter)
@@ -309,7 +344,14 @@ void TBoardHighlight::Paint(QPainter &painter)
     } else if (!m_initialized) {
         // Marked first: a failure here must not repeat itself at every later paint.
         m_initialized = true;
-        RenderLooks();
+        // The first paint shows the normal look; the hot looks, made from the same picture, are
+        // rendered once this paint is on the screen.
+        renderNormalLook();
+        m_hotLooksPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_hotLooksPending)
+                TApplication::guard([this] { renderHotLooks(); });
+        });
         if (TBoardImage *board = Board()) {
             m_boardMenu = board->Menu();
             BuildMenuItem();

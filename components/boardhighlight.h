@@ -2,7 +2,9 @@
 // TBoardHighlight: a translucent highlight circle over a spot of the board picture. Highlights on one
 // board image with an equal Title and an equal HighlightType form a group that lights up as one, shares
 // one popup window (TPopupForm, built by the first member that needs it) and one menu item in the
-// board image's menu. The looks are rendered once, at the first paint, from the picture beneath.
+// board image's menu. The looks are rendered once, at the first paint, from the picture beneath; at
+// run time the first paint makes the normal look it shows, and the two hot looks follow just after
+// that paint (or at once, when something asks for them first).
 #pragma once
 
 #include "components/setupctrls.h"
@@ -52,8 +54,8 @@ public:
     float HotStrength() const { return m_hotStrength; }
     float HotActiveStrength() const { return m_hotActiveStrength; }
     const QImage &NormalLook() const { return m_normalLook; }
-    const QImage &HotLook() const { return m_hotLook; }
-    const QImage &HotActiveLook() const { return m_hotActiveLook; }
+    const QImage &HotLook() const;
+    const QImage &HotActiveLook() const;
     // The look that the current Hovered and PopupActive states select.
     const QImage &CurrentLook() const;
 
@@ -94,6 +96,11 @@ public:
     static QString TitleToIdent(const QString &text);
 
 private:
+    // What the parent itself shows in the control's rectangle (no child controls).
+    QImage shownBeneath() const;
+    void renderNormalLook();
+    // Renders the hot looks when the first paint has left them for later.
+    void renderHotLooks() const;
     QList<QPointer<TBoardHighlight>> groupSnapshot() const;
     QString typeMenuCaption() const;
     // Steps to the neighbouring item of the type menu: -1 previous, +1 next.
@@ -101,8 +108,9 @@ private:
     TMenuItem *createHighlightItem(QObject *owner) const;
 
     QImage m_normalLook;
-    QImage m_hotActiveLook;
-    QImage m_hotLook;
+    mutable QImage m_hotActiveLook;
+    mutable QImage m_hotLook;
+    mutable bool m_hotLooksPending = false;
     float m_normalStrength = 0.0f;
     float m_hotActiveStrength = 0.0f;
     float m_hotStrength = 0.0f;

@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(options->NormalLook(), before);
     }
 
+    // The first paint makes the normal look; the hot looks follow once the paint is over. Made later,
+    // they still come from the picture beneath and in the colour of the first paint, even when the
+    // type changes before they are due.
+    void hotLooksMadeAfterTheFirstPaintKeepItsColour()
+    {
+        BoardFixture fixture;
+        QVERIFY(fixture.showAndPaint());
+        TBoardHighlight *h = fixture.addHighlight("Late", QRect(120, 80, 59, 109), htSettings, "Late");
+        h->show();
+        h->repaint(); // the first paint, with no pass of the event loop after it
+        QVERIFY(h->Initialized());
+        const QImage beneath = fixture.board->Picture()->Image().copy(h->geometry());
+        const tk::TColor yellow = tk::rgb(255, 255, 0);
+        QCOMPARE(h->NormalLook(), blended(beneath, yellow, 0.5f, false));
+        h->SetHighlightType(htOptions);
+        QCoreApplication::processEvents();
+        QCOMPARE(h->HotLook(), blended(beneath, yellow, 0.75f, false));
+        QCOMPARE(h->HotActiveLook(), blended(beneath, yellow, 1.0f, true));
+    }
+
     void paintShowsTheLookOfTheState_data()
     {
         QTest::addColumn<bool>("hovered");
