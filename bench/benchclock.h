@@ -81,7 +81,6 @@ public:
                     std::fputs(line, stderr);
             std::fclose(status);
         }
-        if (const char *dump = std::getenv("BENCH_SMAPS")) { std::FILE *in = std::fopen("/proc/self/smaps", "r"); std::FILE *out = std::fopen(dump, "w"); char b[4096]; size_t n; while ((n = std::fread(b, 1, sizeof b, in)) > 0) std::fwrite(b, 1, n, out); std::fclose(in); std::fclose(out); }
         const struct mallinfo2 heap = mallinfo2();
         std::fprintf(stderr, "heap: %zu KiB in use, %zu KiB in mapped blocks, %zu KiB free in the arenas\n",
                      heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
