@@ -4,13 +4,19 @@
 #include "toolkit/application.h"
 #include "toolkit/loader.h"
 
+namespace {
+QString description() { return QStringLiteral(":/template.json"); }
+} // namespace
+
 TMainForm::TMainForm(QWidget *parent) : TForm(parent) {}
+
+void TMainForm::DecodePicturesAhead() { tk::decodePicturesAhead(description()); }
 
 TMainForm *TMainForm::Create()
 {
     auto *form = new TMainForm;
     try {
-        tk::loadFormFile(form, QStringLiteral(":/template.json"));
+        tk::loadFormFile(form, description());
     } catch (...) {
         delete form;
         throw;

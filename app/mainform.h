@@ -77,6 +77,9 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     // A main window built from the program's own description.
     static TMainForm *Create();
+    // Starts decoding the pictures of that description on worker threads, for Create to find them
+    // decoded; no window needed (see tk::decodePicturesAhead).
+    static void DecodePicturesAhead();
 
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;

@@ -8,6 +8,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/loader.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
 #include <memory>
@@ -23,6 +24,8 @@ void registerClasses()
 int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)> &started)
 {
     tk::registerJpegSupport(); // before any window exists: the description holds the photograph
+    // The photograph decodes on another processor while Qt starts and the window is built.
+    TMainForm::DecodePicturesAhead();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Settings"));
     registerClasses();
@@ -33,9 +36,11 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     try {
         form.reset(TMainForm::Create());
     } catch (const std::exception &e) {
+        TPicture::DropDecodesAhead();
         application->ShowException(QString::fromUtf8(e.what()));
         return 1;
     }
+    TPicture::DropDecodesAhead(); // any the window did not use
     application->setMainForm(form.get()); // only once construction, FormCreate included, is over
     const int code = application->Run();
     application->OnIdle = nullptr;

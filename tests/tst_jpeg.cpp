@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 
@@ -413,6 +414,60 @@ private slots:
         QVERIFY(picture.Empty());
         QVERIFY(picture.Data().isEmpty());
         QCOMPARE(changes, 1);
+
+        // Decoded ahead on a worker thread, the data fails the load in the same way.
+        picture.LoadFromData(baselineJpeg());
+        TPicture::DecodeAhead(data);
+        try {
+            picture.LoadFromData(data);
+            QFAIL("damaged data decoded ahead was accepted");
+        } catch (const tk::Error &e) {
+            QCOMPARE(e.message(), message);
+        }
+        QVERIFY(picture.Empty());
+    }
+
+    // A load takes the picture decoded ahead for exactly its data, once; other data, or the same
+    // data a second time, is decoded by the load itself.
+    void loadTakesThePictureDecodedAhead()
+    {
+        const QByteArray data = baselineJpeg();
+        const QImage plain = TPicture::Decode(data);
+        const QByteArray other = encode(testPicture(40, 24));
+        std::atomic<int> decodes = 0; // counted on the worker thread too
+        TPicture::RegisterFormat({QStringLiteral("JPEG"), [](const QByteArray &d) { return d.startsWith("\xFF\xD8\xFF"); },
+                                  [&decodes](const QByteArray &d) {
+                                      ++decodes;
+                                      return tk::decodeJpeg(d);
+                                  }});
+        TPicture::DecodeAhead(data);
+        TPicture picture;
+        picture.LoadFromData(data);
+        QCOMPARE(picture.Image(), plain);
+        QCOMPARE(decodes, 1);
+        picture.LoadFromData(data);
+        QCOMPARE(decodes, 2);
+        TPicture::DecodeAhead(data);
+        picture.LoadFromData(other);
+        QCOMPARE(picture.Width(), 40);
+        TPicture::DropDecodesAhead(); // waits for the one left
+        QCOMPARE(decodes, 4);
+        tk::registerJpegSupport();
+    }
+
+    // A format registered after a decode ahead replaces the one that made it: the load uses the new one.
+    void registeringAFormatDropsDecodesAhead()
+    {
+        const QByteArray data = baselineJpeg();
+        TPicture::DecodeAhead(data);
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        TPicture::RegisterFormat({QStringLiteral("JPEG"), [](const QByteArray &d) { return d.startsWith("\xFF\xD8\xFF"); },
+                                  [red](const QByteArray &) { return red; }});
+        TPicture picture;
+        picture.LoadFromData(data);
+        tk::registerJpegSupport();
+        QCOMPARE(picture.Image(), red);
     }
 
     void pictureRejectsUnknownFormats()

@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
+#include "toolkit/picture.h"
 
 #include <QFile>
 #include <QFont>
@@ -512,6 +513,28 @@ void loadForm(TForm *form, const QByteArray &description, const QString &source)
         const TNotifyEvent handler = form->OnCreate;
         TApplication::guard([&] { handler(form); });
     }
+}
+
+void decodePicturesAhead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument description = QJsonDocument::fromJson(file.readAll());
+    const std::function<void(const QJsonObject &)> visit = [&](const QJsonObject &component) {
+        const QJsonObject properties = component.value(QLatin1String("properties")).toObject();
+        for (auto it = properties.begin(); it != properties.end(); ++it) {
+            const QJsonValue name = it.value().toObject().value(QLatin1String("file"));
+            if (!name.isString())
+                continue;
+            QFile data(name.toString());
+            if (data.open(QIODevice::ReadOnly))
+                TPicture::DecodeAhead(data.readAll());
+        }
+        for (const QJsonValue child : component.value(QLatin1String("components")).toArray())
+            visit(child.toObject());
+    };
+    visit(description.object());
 }
 
 void loadFormFile(TForm *form, const QString &path)

@@ -6,11 +6,42 @@
 #include <QList>
 #include <QPainter>
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 namespace {
 QList<TPicture::Format> &formats()
 {
     static QList<TPicture::Format> list;
     return list;
+}
+
+// Decodes started ahead, each with the data it decodes. Used from the thread that loads pictures
+// only; the workers see nothing but their own copy of the data and the format's decoder.
+struct DecodeAhead
+{
+    QByteArray data;
+    std::future<QImage> image;
+};
+std::vector<DecodeAhead> &decodesAhead()
+{
+    static std::vector<DecodeAhead> list;
+    return list;
+}
+
+// The decode started ahead for exactly this data, taken out of the list; none when there is none.
+std::future<QImage> takeDecodeAhead(const QByteArray &data)
+{
+    auto &list = decodesAhead();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->data != data)
+            continue;
+        std::future<QImage> image = std::move(it->image);
+        list.erase(it);
+        return image;
+    }
+    return {};
 }
 } // namespace
 
@@ -18,6 +49,7 @@ TPicture::TPicture(QObject *parent) : QObject(parent) {}
 
 void TPicture::RegisterFormat(const Format &format)
 {
+    DropDecodesAhead(); // they may have used the format that this one replaces
     for (Format &f : formats())
         if (f.name == format.name) {
             f = format;
@@ -34,29 +66,41 @@ bool TPicture::IsFormatRegistered(const QString &name)
     return false;
 }
 
+QImage TPicture::Decode(const QByteArray &data)
+{
+    for (const Format &f : formats())
+        if (f.recognises(data))
+            return f.decode(data).convertToFormat(QImage::Format_RGB32);
+    throw tk::Error(QStringLiteral("Unknown picture file format"));
+}
+
+void TPicture::DecodeAhead(const QByteArray &data)
+{
+    const auto &list = formats();
+    if (!std::any_of(list.begin(), list.end(), [&](const Format &f) { return f.recognises(data); }))
+        return;
+    decodesAhead().push_back({data, std::async(std::launch::async, [data] { return Decode(data); })});
+}
+
+void TPicture::DropDecodesAhead() { decodesAhead().clear(); }
+
 void TPicture::LoadFromData(const QByteArray &data)
 {
     if (data.isEmpty()) {
         Clear();
         return;
     }
-    for (const Format &f : formats()) {
-        if (!f.recognises(data))
-            continue;
-        QImage image;
-        try {
-            image = f.decode(data);
-        } catch (...) {
-            Clear();
-            throw;
-        }
-        m_image = image.convertToFormat(QImage::Format_RGB32);
-        m_data = data;
-        changed();
-        return;
+    QImage image;
+    try {
+        std::future<QImage> ahead = takeDecodeAhead(data);
+        image = ahead.valid() ? ahead.get() : Decode(data);
+    } catch (...) {
+        Clear();
+        throw;
     }
-    Clear();
-    throw tk::Error(QStringLiteral("Unknown picture file format"));
+    m_image = image;
+    m_data = data;
+    changed();
 }
 
 void TPicture::Assign(const TPicture &other)

@@ -3,6 +3,10 @@
 // came from. Formats are registered at start-up (JPEG by registerJpegSupport, before any window
 // exists); loading data of no registered format, or damaged data, raises tk::Error and leaves the
 // picture empty. OnChange runs after every change.
+//
+// Decoding can start ahead, on a worker thread (DecodeAhead), while the program does other work: a
+// later load of the same data then takes that result (waiting for it if need be) and behaves in every
+// way as if it had decoded the data itself, errors included.
 #pragma once
 
 #include <QByteArray>
@@ -44,6 +48,16 @@ public:
     };
     static void RegisterFormat(const Format &format);
     static bool IsFormatRegistered(const QString &name);
+
+    // Decodes data with the registered format that recognises it, in QImage::Format_RGB32; raises
+    // tk::Error for data of no registered format or damaged data.
+    static QImage Decode(const QByteArray &data);
+    // Starts decoding data on a worker thread for a later load of the same data; data of no
+    // registered format is left alone. Formats are registered before; registering one drops the
+    // decodes started ahead.
+    static void DecodeAhead(const QByteArray &data);
+    // Forgets the decodes started ahead that no load has taken (waiting for those still running).
+    static void DropDecodesAhead();
 
 private:
     void changed();
