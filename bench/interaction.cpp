@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -120,9 +121,18 @@ private:
     // BENCH_TRACE=1: what the program does between the input's delivery and the end, on stderr.
     void trace(QObject *watched, QEvent *event) const
     {
-        std::fprintf(stderr, "  %-12s %7.2f ms  event %d to %s %s%s\n", m_name, msBetween(m_delivered, Clock::now()),
+        QString detail;
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            detail = QStringLiteral(" %1x%2 -> %3x%4")
+                         .arg(resize->oldSize().width())
+                         .arg(resize->oldSize().height())
+                         .arg(resize->size().width())
+                         .arg(resize->size().height());
+        }
+        std::fprintf(stderr, "  %-12s %7.2f ms  event %d to %s %s%s%s\n", m_name, msBetween(m_delivered, Clock::now()),
                      int(event->type()), watched->metaObject()->className(), qPrintable(watched->objectName()),
-                     event->spontaneous() ? " (spontaneous)" : "");
+                     event->spontaneous() ? " (spontaneous)" : "", qPrintable(detail));
     }
 
     bool isAwaitedInput(QEvent::Type type) const

@@ -105,22 +105,25 @@ for i in $(seq "$runs"); do
   interact_session
 done
 
-bm=$(printf '%s\n' "${base_ms[@]}" | median)
-bk=$(printf '%s\n' "${base_kb[@]}" | median)
-gm=$(printf '%s\n' "${guide_ms[@]}" | median)
-gk=$(printf '%s\n' "${guide_kb[@]}" | median)
+ratio() { awk -v g="$1" -v b="$2" 'BEGIN { printf "%.2f", g / b }'; }
+# The ratio of each round (runs next to each other share the load of the moment), then their median.
+round_ratio() {
+  local -n num=$1 den=$2
+  local k
+  for k in "${!num[@]}"; do ratio "${num[$k]}" "${den[$k]}"; echo; done | median
+}
 echo
-printf 'median first paint: baseline %s ms, guide %s ms, ratio %s (goal <= 1.15)\n' "$bm" "$gm" "$(awk -v g="$gm" -v b="$bm" 'BEGIN { printf "%.2f", g / b }')"
-printf 'median peak RSS:    baseline %s KiB, guide %s KiB, ratio %s (goal <= 1.20)\n' "$bk" "$gk" "$(awk -v g="$gk" -v b="$bk" 'BEGIN { printf "%.2f", g / b }')"
-mm=$(printf '%s\n' "${menu_ms[@]}" | median)
-mk=$(printf '%s\n' "${menu_kb[@]}" | median)
-printf 'against the baseline with a menu bar (%s ms, %s KiB): first paint %s, peak RSS %s\n' "$mm" "$mk" \
-  "$(awk -v g="$gm" -v b="$mm" 'BEGIN { printf "%.2f", g / b }')" "$(awk -v g="$gk" -v b="$mk" 'BEGIN { printf "%.2f", g / b }')"
-bp=$(printf '%s\n' "${base_p[@]}" | median)
-mp=$(printf '%s\n' "${menu_p[@]}" | median)
-gp=$(printf '%s\n' "${guide_p[@]}" | median)
-printf 'median whole process (exec to exit after the first paint): baseline %s ms, baseline with a menu bar %s ms, guide %s ms, ratio to the menu baseline %s (goal <= 1.0)\n' \
-  "$bp" "$mp" "$gp" "$(awk -v g="$gp" -v b="$mp" 'BEGIN { printf "%.2f", g / b }')"
+printf '%-40s %10s %12s %10s %10s %10s\n' "medians of $runs rounds" baseline "with a menu" guide "/baseline" "/menu"
+row() { # label, goal text, the three arrays' names
+  local -n b=$3 m=$4 g=$5
+  local bm mm gm
+  bm=$(printf '%s\n' "${b[@]}" | median) mm=$(printf '%s\n' "${m[@]}" | median) gm=$(printf '%s\n' "${g[@]}" | median)
+  printf '%-40s %10s %12s %10s %10s %10s   %s\n' "$1" "$bm" "$mm" "$gm" "$(round_ratio "$5" "$3")" "$(round_ratio "$5" "$4")" "$2"
+}
+row "first paint (ms from main)" "goals: <= 1.15 and <= 0.90" base_ms menu_ms guide_ms
+row "peak RSS at the first paint (KiB)" "goal: /menu <= 1.05" base_kb menu_kb guide_kb
+row "whole process, exec to exit (ms)" "goal: /menu <= 1.00" base_p menu_p guide_p
+echo "(ratios: the median of each round's ratio)"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"
 
