@@ -7,8 +7,11 @@
 // the action's result on the screen (the paint of every widget that shows the result, and the flush
 // of its window that follows). It prints one line per measured action:
 //
-//   interaction=<name> ms=<x> since_send_ms=<y>   (since_send_ms: from the XTest request)
+//   interaction=<name> ms=<x> cpu_ms=<c> since_send_ms=<y>
 //
+// cpu_ms: the processor time the user-interface thread used in those ms (the rest is waiting: for
+// the window system, the window manager, or a processor that other programs hold); since_send_ms:
+// from the XTest request instead of the delivery.
 // and a line "interaction=<name> timeout" when the result was not painted within 3 s. The actions:
 //   first_hover   the mouse enters a spot whose popup was never shown: the popup and the spot painted
 //   later_hover   the mouse enters a mode spot again: the popup shown again and the spot painted
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -50,6 +54,14 @@ using Clock = std::chrono::steady_clock;
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The processor time that the calling thread (the user-interface thread) has used so far.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // What must be painted for an action to count as shown: a widget (its own paint or a child's), or
@@ -86,6 +98,7 @@ protected:
         const QEvent::Type type = event->type();
         if (!m_deliveredKnown && event->spontaneous() && watched->isWindowType() && isAwaitedInput(type)) {
             m_delivered = Clock::now();
+            m_cpuAtDelivery = threadCpuMs();
             m_deliveredKnown = true;
         }
         if (!m_deliveredKnown)
@@ -187,8 +200,8 @@ private:
         }
         m_armed = false;
         m_timeout.stop();
-        std::printf("interaction=%s ms=%.2f since_send_ms=%.2f\n", m_name, msBetween(m_delivered, last),
-                    msBetween(m_sent, last));
+        std::printf("interaction=%s ms=%.2f cpu_ms=%.2f since_send_ms=%.2f\n", m_name, msBetween(m_delivered, last),
+                    threadCpuMs() - m_cpuAtDelivery, msBetween(m_sent, last));
         std::fflush(stdout);
         QTimer::singleShot(m_afterMs, this, m_then);
     }
@@ -413,6 +426,7 @@ private:
     Clock::time_point m_sent{};
     Clock::time_point m_delivered{};
     bool m_deliveredKnown = false;
+    double m_cpuAtDelivery = 0;
     QEvent *m_redelivering = nullptr;
     int m_depth = 0;
     const bool m_trace = qEnvironmentVariableIntValue("BENCH_TRACE") != 0;

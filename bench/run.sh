@@ -139,7 +139,9 @@ for action in first_hover:16 later_hover:4 jumper_click:4 start:16 list_choice:4
     printf '  %-13s no result (%s timed out)\n' "$name" "$timeouts"
     continue
   fi
-  printf '  %-13s median %6.2f ms  worst %6.2f ms  of %3d  (goal <= %s ms)%s\n' "$name" "$(median <<<"$values")" \
-    "$(sort -g <<<"$values" | tail -n 1)" "$(wc -l <<<"$values")" "$goal" \
+  program=$(grep "^interaction=$name ms=" "$samples" | field cpu_ms)
+  printf '  %-13s median %6.2f ms  worst %6.2f ms  of %3d  (goal <= %2s ms)   processor time: median %5.2f ms, worst %6.2f ms%s\n' \
+    "$name" "$(median <<<"$values")" "$(sort -g <<<"$values" | tail -n 1)" "$(wc -l <<<"$values")" "$goal" \
+    "$(median <<<"$program")" "$(sort -g <<<"$program" | tail -n 1)" \
     "$([ "$timeouts" -gt 0 ] && echo "  $timeouts not painted within 3 s")"
 done
