@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -79,7 +80,11 @@ void TPicture::DecodeAhead(const QByteArray &data)
     const auto &list = formats();
     if (!std::any_of(list.begin(), list.end(), [&](const Format &f) { return f.recognises(data); }))
         return;
-    decodesAhead().push_back({data, std::async(std::launch::async, [data] { return Decode(data); })});
+    try {
+        decodesAhead().push_back({data, std::async(std::launch::async, [data] { return Decode(data); })});
+    } catch (const std::system_error &) {
+        // No thread to be had: the load decodes the data itself.
+    }
 }
 
 void TPicture::DropDecodesAhead() { decodesAhead().clear(); }
