@@ -6,6 +6,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
+  clang libclang-rt-14-dev # the fuzz targets: clang's libFuzzer with its sanitizer runtimes
+  libxtst-dev              # the monkey test sends real input through the X server (XTest)
+  strace                   # the check that the program writes no files
 )
 missing=()
 for p in "${packages[@]}"; do

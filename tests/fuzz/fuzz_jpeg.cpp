@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture object on any bytes, with JPEG support registered as the program registers it: data
-// either becomes a picture or is refused with an error that leaves the picture empty.
+// either becomes a picture or is refused with an error that leaves the picture empty; no data
+// empties it.
 #include "fuzzsupport.h"
 #include "toolkit/error.h"
 #include "toolkit/jpeg.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::finding("a refused picture kept something");
         return 0;
     }
-    if (picture.Empty() || picture.Image().format() != QImage::Format_RGB32)
-        fuzz::finding("an accepted picture is not a 32-bit image");
+    if (size == 0 ? !picture.Empty() : picture.Empty() || picture.Image().format() != QImage::Format_RGB32)
+        fuzz::finding("accepted data did not become a 32-bit picture (or no data left one)");
     return 0;
 }

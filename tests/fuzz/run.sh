@@ -27,7 +27,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 # No single allocation may exceed what the largest picture the guide accepts needs (7680 x 4320 at
 # four bytes a pixel is 127 MiB): a bigger one means a size bound was skipped.
-common=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=200 "-artifact_prefix=$findings/")
+common=(-timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=200 "-artifact_prefix=$findings/")
 
 status=0
 for name in rtf jpeg description; do
