@@ -13,13 +13,17 @@
 #include "support/testsupport.h"
 #include "toolkit/application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -60,6 +64,19 @@ public:
         XTestFakeButtonEvent(m_display, unsigned(number), down, CurrentTime);
         sync();
     }
+    // A whole drag at once, each step some milliseconds after the last, played by the server: a
+    // drag that the program turns into a drag and drop runs a loop of its own until the button is
+    // released, so the release must already be on its way.
+    void drag(QPoint from, QPoint to, int steps, unsigned stepMs)
+    {
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint p = from + (to - from) * step / steps;
+            XTestFakeMotionEvent(m_display, -1, p.x(), p.y(), stepMs);
+        }
+        XTestFakeButtonEvent(m_display, 1, False, stepMs);
+        sync();
+    }
     void key(KeySym symbol, bool down)
     {
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), down, CurrentTime);
@@ -78,6 +95,48 @@ public:
 private:
     void sync() { XSync(m_display, False); }
     Display *m_display;
+};
+
+// A person's hand when the program sits in a loop of its own that waits for input the monkey, which
+// runs in the same thread, can no longer send: Qt's text views may start a drag and drop from a
+// timer after the button is up, and its loop then waits for a release or Escape. After two seconds
+// without the monkey's next action this presses Escape and releases the button, from a thread and
+// connection of its own, and counts it.
+class Nudger
+{
+public:
+    Nudger()
+        : m_thread([this] {
+              Display *display = XOpenDisplay(nullptr);
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                  if (display && m_busySince && QDateTime::currentMSecsSinceEpoch() - m_busySince > 2000) {
+                      XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), True, CurrentTime);
+                      XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), False, CurrentTime);
+                      XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                      XSync(display, False);
+                      ++m_nudges;
+                      m_busySince = QDateTime::currentMSecsSinceEpoch();
+                  }
+              }
+              if (display)
+                  XCloseDisplay(display);
+          })
+    {
+    }
+    ~Nudger()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    void busy(bool on) { m_busySince = on ? QDateTime::currentMSecsSinceEpoch() : 0; }
+    int nudges() const { return m_nudges; }
+
+private:
+    std::atomic<qint64> m_busySince{0};
+    std::atomic<int> m_nudges{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 QString describe(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
@@ -127,7 +186,9 @@ private slots:
         clock.start();
         int done = 0;
         for (; done < actions && clock.elapsed() < seconds * 1000; ++done) {
+            m_nudger.busy(true);
             act();
+            m_nudger.busy(false);
             QString broken = check(boxes);
             if (!broken.isEmpty()) {
                 // The window manager places and frames new windows in its own time: what is still
@@ -145,7 +206,8 @@ private slots:
             }
         }
         qInfo().noquote() << QStringLiteral("monkey seed %1: %2 actions in %3 s; after them a popup was open %4 times, "
-                                            "pinned %5, a menu open %6; modes seen %7 of 7; %8 restarts after the window was closed")
+                                            "pinned %5, a menu open %6; modes seen %7 of 7; %8 restarts after the window was closed, "
+                                            "%9 nudges out of a loop of Qt's own")
                                  .arg(seed)
                                  .arg(done)
                                  .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -153,7 +215,8 @@ private slots:
                                  .arg(m_seen.pinned)
                                  .arg(m_seen.menuOpen)
                                  .arg(m_seen.modes.size())
-                                 .arg(m_restarts);
+                                 .arg(m_restarts)
+                                 .arg(m_nudger.nudges());
         stop();
         // A monkey that never reaches the popups tests nothing of them.
         if (done >= 200)
@@ -291,6 +354,8 @@ private:
                 m_input.button(1, false);
             }
             settle(40);
+        } else if (kind < 59) {
+            chooseFromList();
         } else if (kind < 62) {
             const QList<QWidget *> windows = visibleWindows();
             QWidget *w = windows.at(m_random.bounded(int(windows.size())));
@@ -301,17 +366,39 @@ private:
             note(QStringLiteral("drag from %1 to %2 in %3").arg(describe(from), describe(to), nameOf(w)));
             m_input.move(from);
             settle(10);
-            m_input.button(1, true);
-            for (int step = 1; step <= 4; ++step) {
-                m_input.move(from + (to - from) * step / 4);
-                settle(10);
-            }
-            m_input.button(1, false);
-            settle(40);
+            m_input.drag(from, to, 4, 15);
+            settle(120);
         } else {
             key();
             settle(40);
         }
+    }
+
+    // Drops the mode list down with a click on it and clicks one of its rows, when the list is shown.
+    void chooseFromList()
+    {
+        TComboBox *combo = m_form->ModeCombo;
+        if (!combo->isVisible())
+            return;
+        const QPoint arrow = combo->mapToGlobal(QPoint(combo->width() - 8, combo->height() / 2));
+        note(QStringLiteral("click the mode list at %1").arg(describe(arrow)));
+        m_input.move(arrow);
+        settle(10);
+        m_input.button(1, true);
+        m_input.button(1, false);
+        settle(150);
+        QAbstractItemView *view = combo->view();
+        if (!view->isVisible())
+            return;
+        const int row = m_random.bounded(combo->count());
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        const QPoint p = view->viewport()->mapToGlobal(rect.center());
+        note(QStringLiteral("click row %1 of the dropped-down list at %2").arg(row).arg(describe(p)));
+        m_input.move(p);
+        settle(10);
+        m_input.button(1, true);
+        m_input.button(1, false);
+        settle(60);
     }
 
     void key()
@@ -420,6 +507,7 @@ private:
     }
 
     XInput m_input;
+    Nudger m_nudger;
     QRandomGenerator m_random;
     std::unique_ptr<TMainForm> m_form;
     QStringList m_log;
