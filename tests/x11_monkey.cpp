@@ -99,7 +99,7 @@ private:
 
 // A person's hand when the program sits in a loop of its own that waits for input the monkey, which
 // runs in the same thread, can no longer send: Qt's text views may start a drag and drop from a
-// timer after the button is up, and its loop then waits for a release or Escape. After two seconds
+// timer after the button is up, and its loop then waits for a release or Escape. After a second
 // without the monkey's next action this presses Escape and releases the button, from a thread and
 // connection of its own, and counts it.
 class Nudger
@@ -110,7 +110,7 @@ public:
               Display *display = XOpenDisplay(nullptr);
               while (!m_stop) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(250));
-                  if (display && m_busySince && QDateTime::currentMSecsSinceEpoch() - m_busySince > 2000) {
+                  if (display && m_busySince && QDateTime::currentMSecsSinceEpoch() - m_busySince > 1000) {
                       XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), True, CurrentTime);
                       XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), False, CurrentTime);
                       XTestFakeButtonEvent(display, 1, False, CurrentTime);
