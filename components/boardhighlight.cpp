@@ -355,7 +355,7 @@ void TBoardHighlight::MouseLeave(int param)
     if (m_popup && !m_pinned) {
         if (m_popup->isVisible() && m_popup->HoldsPoint(tk::cursorPos())) {
             // From the highlight into its popup: it stays until the mouse leaves the popup.
-            m_popup->CloseOnLeave = true;
+            m_popup->setCloseOnLeave(true);
             PinPopup();
         } else {
             m_popup->Close();
@@ -486,7 +486,6 @@ void TBoardHighlight::ShowPopup()
         dx = 0;
         dy = -(boardBounds.height() + 38);
     }
-    popup->move(boardBounds.left() - dx, boardBounds.top() - dy);
     popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
 
     QWidget *client = popup->client();
@@ -529,7 +528,7 @@ void TBoardHighlight::ShowPopup()
     popup->StatusMemo = memo;
     popup->LayOutControls();
 
-    popup->KeepOnScreen();
+    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
     popup->show();
     if (panel)
         panel->setFocus();
@@ -542,7 +541,7 @@ void TBoardHighlight::PopupClosed(QObject *, tk::TCloseAction &)
 {
     SetMenuCheck(false);
     if (m_popup)
-        m_popup->CloseOnLeave = false;
+        m_popup->setCloseOnLeave(false);
     ClearHover();
     const QList<TBoardHighlight *> members = Group();
     for (TBoardHighlight *member : members)

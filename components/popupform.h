@@ -8,6 +8,7 @@
 #include "toolkit/statusbar.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class TBoardHighlight;
 class TButton;
@@ -24,7 +25,11 @@ public:
 
     TStatusBar *PopupStatus = nullptr;
     QPointer<TBoardHighlight> Highlight;
-    bool CloseOnLeave = false;
+    // Close the popup when the mouse leaves its rectangle, frame included. Qt reports the mouse
+    // leaving the client area only: while the mark is set and the popup shows, the mouse position
+    // is also looked at every 50 ms, so that leaving through the frame closes it as well.
+    bool CloseOnLeave() const { return m_closeOnLeave; }
+    void setCloseOnLeave(bool on);
 
     // The window's rectangle (outer bounds) holds the point: left and top edges inside, right and
     // bottom edges outside.
@@ -47,8 +52,10 @@ public:
     void SizeToPanel();
     // The controls below the panel, placed for the current client size and anchored.
     void LayOutControls();
-    // Moves the window back onto the screen as far as its size allows.
-    void KeepOnScreen();
+    // Puts the window's outer top-left corner at the given screen position, moved back onto the
+    // screen as far as the window's size allows. The position is kept as the popup's place: a later
+    // placement for another size starts from it, never from where the window system has the window.
+    void Place(const QPoint &topLeft);
 
 protected:
     void activationChanged(bool active) override;
@@ -56,6 +63,13 @@ protected:
     // Sizes that depend on the frame are made again with the frame the window system gave.
     void frameDiffers(const QMargins &assumed) override;
 
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void checkPointerLeft();
+
     QSize m_panelSize;
+    QPoint m_place;
+    bool m_closeOnLeave = false;
+    QTimer m_leaveWatch;
 };
