@@ -39,8 +39,10 @@ for name in rtf jpeg description; do
       { echo "fuzz_$name: a regression input fails again ($findings/$name-regressions.log)" >&2; tail -30 "$findings/$name-regressions.log" >&2; status=1; }
   fi
   corpus=$(mktemp -d)
+  inputs=("$corpus" "$here/seeds/$name")
+  [ -d "$here/regressions/$name" ] && inputs+=("$here/regressions/$name")
   if "$target" "${common[@]}" -dict="$here/$name.dict" -max_total_time="$seconds" -print_final_stats=1 \
-      "$corpus" "$here/seeds/$name" "$here/regressions/$name" >"$findings/$name.log" 2>&1; then
+      "${inputs[@]}" >"$findings/$name.log" 2>&1; then
     echo "fuzz_$name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$findings/$name.log" | grep -o '[0-9]*$') inputs in ${seconds} s, no finding"
   else
     echo "fuzz_$name: FINDING ($findings/$name.log)" >&2
