@@ -9,6 +9,7 @@
 #include "toolkit/menuitem.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QJsonArray>
@@ -155,6 +156,13 @@ private:
             if (parent == m_form)
                 container = m_form->client();
             QObject *component = (*factory)(container);
+            // A control placed in a component that is no control (a main menu, a setup supporter)
+            // would have no parent window and outlive the window as a stray one of its own.
+            if (component->isWidgetType() && !container->isWidgetType()) {
+                delete component;
+                fail(here, QStringLiteral("a %1 is a control and cannot be placed in %2, a %3, which is not one")
+                               .arg(className, parent->objectName(), QLatin1String(parent->metaObject()->className())));
+            }
             if (!component->isWidgetType() && parent == m_form)
                 component->setParent(m_form);
             component->setObjectName(name);
@@ -208,6 +216,22 @@ private:
         if (number < double(lowest) || number > double(highest))
             fail(path, QStringLiteral("%1 is out of range (%2 to %3)").arg(value.toVariant().toString()).arg(lowest).arg(highest));
         return int(number);
+    }
+
+    // Positions and sizes are bounded so that every edge of a control (left + width, top + height,
+    // and the same in the parent's coordinates) stays far inside the int range of Qt's geometry: a
+    // size is at most the largest a widget may have, a position at most that far from its parent.
+    static bool isPosition(const QString &name) { return name == QLatin1String("Left") || name == QLatin1String("Top"); }
+    static bool isSize(const QString &name)
+    {
+        return name == QLatin1String("Width") || name == QLatin1String("Height") || name == QLatin1String("ClientWidth")
+            || name == QLatin1String("ClientHeight");
+    }
+    int geometry(const QString &name, const QJsonValue &value, const QString &path) const
+    {
+        if (isPosition(name))
+            return integer(value, path, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return integer(value, path, 0, QWIDGETSIZE_MAX);
     }
 
     // The values that a property of an integer type can hold.
@@ -312,6 +336,7 @@ private:
             fail(path, QStringLiteral("the property %1 cannot be set").arg(name));
         const QMetaType type = property.metaType();
         QVariant v;
+        QString from; // the file that the value was read from, for an error about its contents
         if (const auto event = registry().events.constFind(type.id()); event != registry().events.constEnd()) {
             if (value.isNull()) {
                 v = QVariant(type);
@@ -346,7 +371,7 @@ private:
             case QMetaType::SChar:
             case QMetaType::Long:
             case QMetaType::LongLong:
-                v = QVariant(integerFor(type, value, path));
+                v = QVariant(isPosition(name) || isSize(name) ? geometry(name, value, path) : integerFor(type, value, path));
                 if (!v.convert(type))
                     fail(path, QStringLiteral("the value does not fit the property %1").arg(name));
                 break;
@@ -359,7 +384,10 @@ private:
             case QMetaType::QString: v = string(value, path); break;
             case QMetaType::QStringList: v = stringList(value, path); break;
             case QMetaType::QFont: v = font(target, value, path); break;
-            case QMetaType::QByteArray: v = fileContents(value, path); break;
+            case QMetaType::QByteArray:
+                v = fileContents(value, path);
+                from = value.toObject().value("file").toString() + QStringLiteral(": ");
+                break;
             default:
                 fail(path, QStringLiteral("the property %1 has a type (%2) that descriptions cannot set")
                                .arg(name, QLatin1String(type.name())));
@@ -371,9 +399,9 @@ private:
         try {
             written = property.write(target, v);
         } catch (const Error &e) {
-            fail(path, e.message());
+            fail(path, from + e.message());
         } catch (const std::exception &e) {
-            fail(path, QString::fromUtf8(e.what()));
+            fail(path, from + QString::fromUtf8(e.what()));
         }
         if (!written)
             fail(path, QStringLiteral("the value was not accepted"));
@@ -384,6 +412,9 @@ private:
         if (!value.isObject() || !value.toObject().value("file").isString())
             fail(path, QStringLiteral("must be {\"file\": path}"));
         const QString file = value.toObject().value("file").toString();
+        // Only a regular file has an end: a device or a pipe could be read for ever.
+        if (const QFileInfo info(file); info.exists() && !info.isFile())
+            fail(path, QStringLiteral("%1 is not a file").arg(file));
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             fail(path, QStringLiteral("cannot read %1: %2").arg(file, f.errorString()));
@@ -394,13 +425,13 @@ private:
     {
         QRect g = widget->geometry();
         if (name == QLatin1String("Left")) {
-            g.moveLeft(integer(value, path));
+            g.moveLeft(geometry(name, value, path));
         } else if (name == QLatin1String("Top")) {
-            g.moveTop(integer(value, path));
+            g.moveTop(geometry(name, value, path));
         } else if (name == QLatin1String("Width")) {
-            g.setWidth(integer(value, path));
+            g.setWidth(geometry(name, value, path));
         } else if (name == QLatin1String("Height")) {
-            g.setHeight(integer(value, path));
+            g.setHeight(geometry(name, value, path));
         } else if (name == QLatin1String("Visible")) {
             if (!value.isBool())
                 fail(path, QStringLiteral("must be true or false"));

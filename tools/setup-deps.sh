@@ -11,6 +11,9 @@ packages=(
   lintian            # checks the Debian package (tests/package/check.sh)
   desktop-file-utils # desktop-file-validate (tests/package/check.sh)
   appstream          # appstreamcli validate (tests/package/check.sh)
+  clang libclang-rt-14-dev # the fuzz targets: clang's libFuzzer with its sanitizer runtimes
+  libxtst-dev              # the monkey test sends real input through the X server (XTest)
+  strace                   # the check that the program writes no files
 )
 missing=()
 for p in "${packages[@]}"; do
