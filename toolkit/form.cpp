@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 const char *const clientMarker = "tk_form_client";
@@ -204,6 +205,10 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible() && m_windowState != tk::wsNormal)
         applyWindowState();
+    if (visible && !isVisible() && m_stayOnTop && !parentWidget()) {
+        create(); // the transient parent must be known before the window is mapped
+        keepAboveMainForm();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -232,12 +237,23 @@ void TForm::setMenu(TMainMenu *menu)
 
 void TForm::setStayOnTop(bool on)
 {
-    if (on == StayOnTop())
+    m_stayOnTop = on;
+    if (on && isVisible())
+        keepAboveMainForm();
+}
+
+void TForm::keepAboveMainForm()
+{
+    // A window with a parent widget is transient for the parent's window already; one without is
+    // made transient for the main window. The window manager then keeps it above the main window and
+    // lets other programs' windows come in front of both.
+    if (parentWidget())
         return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        show();
+    QWidget *main = tk::Application()->MainForm();
+    if (!main || main == this || !main->windowHandle())
+        return;
+    if (QWindow *window = windowHandle())
+        window->setTransientParent(main->windowHandle());
 }
 
 void TForm::setMinimumOuterSize(int width, int height)

@@ -6,6 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
+  # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
+  dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
