@@ -15,7 +15,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 LIMIT = 15.0  # seconds for anything to appear or change
@@ -42,11 +42,34 @@ def fresh(acc):
     return acc
 
 
+# The events the program sends, as a screen reader receives them: (event type, source name, detail).
+events = []
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.name if event.source else None, event.detail1))
+    except Exception:
+        pass
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def heard(kind, name, detail=None):
+    pump()
+    return any(t.startswith(kind) and n == name and (detail is None or d == detail) for t, n, d in events)
+
+
 def wait_for(what, probe, limit=LIMIT):
     """Polls probe() until it returns something true; fails naming what was awaited."""
     deadline = time.monotonic() + limit
     last = None
     while time.monotonic() < deadline:
+        pump()
         try:
             last = probe()
         except Exception as error:  # an object may go while it is read
@@ -125,6 +148,8 @@ PRESS = {"press", "click"}
 TOGGLE = {"toggle", "press", "click"}
 BUTTONS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:checked", "object:value-changed",
+                                       "object:property-change:accessible-value")
 app = the_app()
 main = window(app, "Setup", {pyatspi.ROLE_FRAME})
 help_window = window(app, "Instructions for Settings utility", {pyatspi.ROLE_DIALOG})
@@ -155,7 +180,10 @@ wait_for("every mode highlight checked while the popup is pinned",
          lambda: all(checked(h) for h in mode_spots))
 if any(checked(h) for h in highlights if h.name != "Mode Settings"):
     fail("a highlight of another group is checked")
-ok("the four mode highlights are checked while their popup is pinned")
+wait_for("the four mode highlights telling that they are checked",
+         lambda: pump() or sum(1 for t, n, d in events
+                               if t == "object:state-changed:checked" and n == "Mode Settings" and d == 1) >= 4)
+ok("the four mode highlights are checked while their popup is pinned, and say so")
 
 combo = wait_for("the mode list in the popup",
                  lambda: next((a for a in descendants(popup) if role(a) == pyatspi.ROLE_COMBO_BOX), None))
@@ -221,9 +249,16 @@ ok("at the start: RS 232 Mode, every two-pin jumper open, both shunts on the 232
 
 # Toggling a two-pin jumper does what a click does: the jumper closes, the others of its mode follow
 # in both sets and the list shows the mode.
+del events[:]
 do_action(boxes["485RX jumper, channels C / D"], TOGGLE)
 expect("RS 485 Two Wire Mode", ["485TX", "485RX", "TxRx+", "TxRx-"], "422/485 side", 2)
 ok("toggling the 485RX jumper closes it; the list follows to RS 485 Two Wire Mode, as after a click")
+for name in ("485RX jumper, channels C / D", "485TX jumper, channels A / B"):
+    wait_for("an event telling that %r is checked" % name, lambda: heard("object:state-changed:checked", name, 1))
+for name in ("Mode jumper, channels C / D", "Mode jumper, channels A / B"):
+    wait_for("an event telling that %r moved" % name,
+             lambda: heard("object:property-change:accessible-value", name) or heard("object:value-changed", name))
+ok("the jumpers that changed tell a screen reader so")
 
 do_action(boxes["TERM jumper, channels A / B"], TOGGLE)
 expect("RS 485 Two Wire Mode-TERM", ["485TX", "485RX", "TERM", "TxRx+", "TxRx-"], "422/485 side", 2)

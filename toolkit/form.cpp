@@ -238,7 +238,17 @@ void TForm::setMenu(TMainMenu *menu)
 void TForm::setStayOnTop(bool on)
 {
     m_stayOnTop = on;
-    if (on && isVisible())
+    if (!on)
+        return;
+    // The window system tells the window manager of a transient parent only for secondary kinds of
+    // window (dialogs, tool windows); a plain window becomes a dialog.
+    if (windowType() == Qt::Window) {
+        const bool wasVisible = isVisible();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        if (wasVisible)
+            show();
+    }
+    if (isVisible())
         keepAboveMainForm();
 }
 

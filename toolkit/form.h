@@ -85,7 +85,8 @@ public:
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     // Stays on top of the application's other windows: kept above the main window while the program
-    // is the active one (transient for it), never above other programs' windows.
+    // is the active one (transient for it; a plain window becomes a dialog for that), never above
+    // other programs' windows.
     bool StayOnTop() const { return m_stayOnTop; }
     void setStayOnTop(bool on);
     Position position() const { return m_position; }
