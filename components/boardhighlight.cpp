@@ -497,7 +497,6 @@ void TBoardHighlight::ShowPopup()
         dx = 0;
         dy = -(boardBounds.height() + 38);
     }
-    popup->move(boardBounds.left() - dx, boardBounds.top() - dy);
     popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
 
     QWidget *client = popup->client();
@@ -543,7 +542,7 @@ void TBoardHighlight::ShowPopup()
     // Escape closes the popup as Done does.
     popup->setCancelButton(popup->DoneButton);
 
-    popup->KeepOnScreen();
+    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
     popup->show();
     // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
     // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.
