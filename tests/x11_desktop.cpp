@@ -7,76 +7,18 @@
 #include "components/popupform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
+#include "support/x11windows.h"
 #include "toolkit/application.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
+using namespace testing;
+
 namespace {
 
-// Runs a program to its end: whether it succeeded, and its standard output.
-bool run(const QString &program, const QStringList &args, QString *output = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return true;
-}
-
-QString output(const QString &program, const QStringList &args)
-{
-    QString out;
-    run(program, args, &out);
-    return out;
-}
-
-bool xdotool(const QStringList &args) { return run(QStringLiteral("xdotool"), args); }
-
 QString idText(WId id) { return QString::number(quint64(id)); }
-
-// The window manager's list of the client windows, bottom to top.
-QList<quint64> stacking()
-{
-    const QString out = output(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
-    QList<quint64> ids;
-    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (auto it = hex.globalMatch(out); it.hasNext();)
-        ids << it.next().captured().mid(2).toULongLong(nullptr, 16);
-    return ids;
-}
-
-// Whether each window of `upper` lies above every window of `lower` in the window manager's stacking.
-bool above(const QList<quint64> &upper, const QList<quint64> &lower)
-{
-    const QList<quint64> order = stacking();
-    for (quint64 u : upper)
-        for (quint64 l : lower) {
-            const qsizetype iu = order.indexOf(u);
-            const qsizetype il = order.indexOf(l);
-            if (iu < 0 || il < 0 || iu < il)
-                return false;
-        }
-    return true;
-}
-
-QString windowProperty(WId window, const char *name)
-{
-    return output(QStringLiteral("xprop"), {"-id", idText(window), QLatin1String(name)});
-}
-
-// The window that WM_TRANSIENT_FOR names, or 0.
-quint64 transientFor(WId window)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("window id # (0x[0-9a-fA-F]+)")).match(windowProperty(window, "WM_TRANSIENT_FOR"));
-    return m.hasMatch() ? m.captured(1).mid(2).toULongLong(nullptr, 16) : 0;
-}
 
 } // namespace
 
@@ -103,10 +45,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_other.state() != QProcess::NotRunning) {
-            m_other.kill();
-            m_other.waitForFinished();
-        }
         TApplication::instance()->setMainForm(nullptr);
         m_form.reset();
     }
@@ -197,19 +135,10 @@ private slots:
         QTRY_VERIFY(above(guide, {main}));
 
         // Another program's window over the same place, brought to the front by the user.
-        const QRect over = popup->frameGeometry().united(help->frameGeometry());
-        m_other.start(QStringLiteral("xmessage"),
-                      {"-geometry", QStringLiteral("%1x%2+%3+%4").arg(over.width()).arg(over.height()).arg(over.x()).arg(over.y()),
-                       "another program"});
-        QVERIFY(m_other.waitForStarted());
-        QString found;
-        QTRY_VERIFY_WITH_TIMEOUT(!(found = output(QStringLiteral("xdotool"),
-                                               {"search", "--onlyvisible", "--class", "Xmessage"}))
-                                      .trimmed()
-                                      .isEmpty(),
-                                 10000);
-        const quint64 other = found.split(QLatin1Char('\n')).first().toULongLong();
-        QVERIFY(xdotool({"windowactivate", "--sync", QString::number(other)}));
+        OtherProgram otherProgram;
+        QVERIFY(otherProgram.start(popup->frameGeometry().united(help->frameGeometry())));
+        QVERIFY(otherProgram.activate());
+        const quint64 other = otherProgram.window;
         QTRY_VERIFY(!popup->isActiveWindow() && !m_form->isActiveWindow() && !help->isActiveWindow());
         QTRY_VERIFY2(above({other}, guide + QList<quint64>{main}), "the other program stays under the guide");
 
@@ -219,15 +148,12 @@ private slots:
         QTRY_VERIFY2(above({main}, {other}), "the main window stays under the other program");
         QTRY_VERIFY2(above(guide, {main}), "the help window and the popup stay under the main window");
 
-        m_other.kill();
-        m_other.waitForFinished();
         popup->Close();
         help->hide();
     }
 
 private:
     std::unique_ptr<TMainForm> m_form;
-    QProcess m_other;
 };
 
 QTEST_MAIN(TestDesktopOnX)
