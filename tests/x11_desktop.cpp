@@ -133,6 +133,7 @@ private slots:
         const quint64 main = m_form->winId();
         const QList<quint64> guide{quint64(help->winId()), quint64(popup->winId())};
         QTRY_VERIFY(above(guide, {main}));
+        QTRY_VERIFY(popup->isActiveWindow()); // the popup has taken the focus it asked for
 
         // Another program's window over the same place, brought to the front by the user.
         OtherProgram otherProgram;
