@@ -4,6 +4,7 @@
 #include "components/boardimage.h"
 #include "components/popupform.h"
 #include "components/radiopanel.h"
+#include "toolkit/accessible.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -399,6 +400,16 @@ void TBoardHighlight::PinPopup()
             member->m_popup->TakeFocus();
         }
     }
+    notifyGroupPinned();
+}
+
+void TBoardHighlight::notifyGroupPinned()
+{
+    QList<TBoardHighlight *> members = Group();
+    if (members.isEmpty())
+        members.append(this);
+    for (TBoardHighlight *member : std::as_const(members))
+        tk::notifyCheckedChanged(member);
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool propagate)
@@ -528,10 +539,16 @@ void TBoardHighlight::ShowPopup()
     popup->StatusMemo = memo;
     popup->LayOutControls();
 
+    // Escape closes the popup as Done does.
+    popup->setCancelButton(popup->DoneButton);
+
     popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
     popup->show();
-    if (panel)
-        panel->setFocus();
+    // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
+    // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.
+    QWidget *first = panel ? tk::firstFocusable(panel) : nullptr;
+    if (first)
+        first->setFocus();
     else
         popup->DoneButton->setFocus();
     popup->TakeFocus();

@@ -81,6 +81,9 @@ public:
     void PinPopup();
     // Shows the group's popup, building it on first use.
     void ShowPopup();
+    // Tells assistive technology that the group's pinned mark may have changed (pinned, or the
+    // popup shown or hidden).
+    void notifyGroupPinned();
 
     void BuildMenuItem();
     void SetMenuCheck(bool value);

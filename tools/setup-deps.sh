@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev # the fuzz targets: clang's libFuzzer with its sanitizer runtimes
   libxtst-dev              # the monkey test sends real input through the X server (XTest)
   strace                   # the check that the program writes no files
+  # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
+  dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
