@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 
@@ -41,6 +42,11 @@ bool TPicture::IsFormatRegistered(const QString &name)
 TPictureFile TPictureFile::Read(const QString &fileName)
 {
     const auto read = [](const QString &name) {
+        // A file built into the program is used where it lies: a twin that is never decoded then
+        // costs neither a copy nor memory.
+        const QResource resource(name);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
         QFile f(name);
         if (!f.open(QIODevice::ReadOnly))
             throw tk::Error(QStringLiteral("cannot read %1: %2").arg(name, f.errorString()));
