@@ -499,7 +499,6 @@ void TBoardHighlight::ShowPopup()
         dx = 0;
         dy = -(boardBounds.height() + 38);
     }
-    popup->move(boardBounds.left() - dx, boardBounds.top() - dy);
     popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
 
     QWidget *client = popup->client();
@@ -542,7 +541,7 @@ void TBoardHighlight::ShowPopup()
     popup->StatusMemo = memo;
     popup->LayOutControls();
 
-    popup->KeepOnScreen();
+    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
     popup->show();
     if (panel)
         panel->setFocus();

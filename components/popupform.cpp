@@ -89,24 +89,35 @@ void TPopupForm::LayOutControls()
           tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
 }
 
-void TPopupForm::KeepOnScreen()
+void TPopupForm::Place(const QPoint &topLeft)
 {
+    m_place = topLeft;
     const QSize screen = tk::screenSize();
-    if (Left() < 0)
-        setLeft(0);
-    else if (Left() + Width() > screen.width())
-        setLeft(screen.width() - Width());
-    if (Top() < 0)
-        setTop(0);
-    else if (Top() + Height() > screen.height())
-        setTop(screen.height() - Height());
+    const int width = Width();
+    const int height = Height();
+    int left = topLeft.x();
+    int top = topLeft.y();
+    if (left < 0)
+        left = 0;
+    else if (left + width > screen.width())
+        left = screen.width() - width;
+    if (top < 0)
+        top = 0;
+    else if (top + height > screen.height())
+        top = screen.height() - height;
+    move(left, top);
 }
 
 void TPopupForm::frameDiffers(const QMargins &)
 {
     // The frame comes with the first showing, just after the build: the popup is built again to
-    // the sizes it would have had with this frame known (its smallest size included).
+    // the sizes it would have had with this frame known (its smallest size included), and placed
+    // again from its own place. Where the window is at this moment is no guide: the frame is often
+    // first seen while the window manager is still putting the window into it, and Qt then takes the
+    // window's place inside the new frame (0, 0) for its place on the screen. Moving it "back onto
+    // the screen" from there, or a resize (which sends Qt's idea of the position along with the
+    // size), would pin the popup to the screen's corner.
     SizeToPanel();
     LayOutControls();
-    KeepOnScreen();
+    Place(m_place);
 }

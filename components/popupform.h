@@ -47,8 +47,10 @@ public:
     void SizeToPanel();
     // The controls below the panel, placed for the current client size and anchored.
     void LayOutControls();
-    // Moves the window back onto the screen as far as its size allows.
-    void KeepOnScreen();
+    // Puts the window's outer top-left corner at the given screen position, moved back onto the
+    // screen as far as the window's size allows. The position is kept as the popup's place: a later
+    // placement for another size starts from it, never from where the window system has the window.
+    void Place(const QPoint &topLeft);
 
 protected:
     void activationChanged(bool active) override;
@@ -58,4 +60,5 @@ protected:
 
 private:
     QSize m_panelSize;
+    QPoint m_place;
 };

@@ -86,6 +86,11 @@ void TForm::checkFrame()
     const QMargins frame = actualFrame();
     if (frame.isNull())
         return; // not framed yet, or never on this platform
+    // While the window manager is still making the frame, before it declares the frame's extents,
+    // Qt measures the frame window itself, which can be smaller than the window it is to hold: a
+    // frame that does not go round the window is not the one it gets.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return;
     const QMargins assumed = frameMargins();
     m_frameKnown = true;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
