@@ -368,7 +368,7 @@ void TBoardHighlight::MouseLeave(int param)
     if (m_popup && !m_pinned) {
         if (m_popup->isVisible() && m_popup->HoldsPoint(tk::cursorPos())) {
             // From the highlight into its popup: it stays until the mouse leaves the popup.
-            m_popup->CloseOnLeave = true;
+            m_popup->setCloseOnLeave(true);
             PinPopup();
         } else {
             m_popup->Close();
@@ -554,7 +554,7 @@ void TBoardHighlight::PopupClosed(QObject *, tk::TCloseAction &)
 {
     SetMenuCheck(false);
     if (m_popup)
-        m_popup->CloseOnLeave = false;
+        m_popup->setCloseOnLeave(false);
     ClearHover();
     const QList<TBoardHighlight *> members = Group();
     for (TBoardHighlight *member : members)

@@ -9,6 +9,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/screen.h"
 
+#include <QApplication>
 #include <QEvent>
 
 TPopupForm::TPopupForm(TBoardHighlight *owner)
@@ -16,6 +17,39 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
                        | Qt::WindowCloseButtonHint),
       Highlight(owner)
 {
+    m_leaveWatch.setInterval(50);
+    connect(&m_leaveWatch, &QTimer::timeout, this, [this] { checkPointerLeft(); });
+}
+
+void TPopupForm::setCloseOnLeave(bool on)
+{
+    m_closeOnLeave = on;
+    if (on && isVisible())
+        m_leaveWatch.start();
+    else
+        m_leaveWatch.stop();
+}
+
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    if (m_closeOnLeave)
+        m_leaveWatch.start();
+}
+
+void TPopupForm::checkPointerLeft()
+{
+    if (!m_closeOnLeave || !isVisible()) {
+        m_leaveWatch.stop();
+        return;
+    }
+    // A dropped-down list or a menu of the popup has the mouse until it closes, wherever it is.
+    if (QApplication::activePopupWidget())
+        return;
+    TApplication::guard([&] {
+        if (!HoldsPoint(tk::cursorPos()))
+            Close();
+    });
 }
 
 bool TPopupForm::HoldsPoint(const QPoint &screenPos) const
@@ -46,7 +80,7 @@ void TPopupForm::leaveEvent(QEvent *event)
     bool closed = false;
     TApplication::guard([&] {
         // The position decides: the frame around the client area still counts as the window.
-        if (CloseOnLeave && !HoldsPoint(tk::cursorPos())) {
+        if (m_closeOnLeave && !HoldsPoint(tk::cursorPos())) {
             closed = true;
             Close();
         }

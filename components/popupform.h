@@ -8,6 +8,7 @@
 #include "toolkit/statusbar.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class TBoardHighlight;
 class TButton;
@@ -24,7 +25,11 @@ public:
 
     TStatusBar *PopupStatus = nullptr;
     QPointer<TBoardHighlight> Highlight;
-    bool CloseOnLeave = false;
+    // Close the popup when the mouse leaves its rectangle, frame included. Qt reports the mouse
+    // leaving the client area only: while the mark is set and the popup shows, the mouse position
+    // is also looked at every 50 ms, so that leaving through the frame closes it as well.
+    bool CloseOnLeave() const { return m_closeOnLeave; }
+    void setCloseOnLeave(bool on);
 
     // The window's rectangle (outer bounds) holds the point: left and top edges inside, right and
     // bottom edges outside.
@@ -58,7 +63,13 @@ protected:
     // Sizes that depend on the frame are made again with the frame the window system gave.
     void frameDiffers(const QMargins &assumed) override;
 
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void checkPointerLeft();
+
     QSize m_panelSize;
     QPoint m_place;
+    bool m_closeOnLeave = false;
+    QTimer m_leaveWatch;
 };

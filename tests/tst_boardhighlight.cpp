@@ -375,7 +375,7 @@ private slots:
         mode0->MouseLeave(0);
         QVERIFY(popup->isVisible());
         QVERIFY(mode0->Pinned());
-        QVERIFY(popup->CloseOnLeave);
+        QVERIFY(popup->CloseOnLeave());
         QVERIFY(fixture.topItem("&Settings")->Items(0)->Checked());
 
         // A leave report while the mouse is still over the window (its frame) keeps it.
@@ -386,10 +386,30 @@ private slots:
         tk::setCursorPosOverride(QPoint(outer.right() + 1, outer.top())); // the right edge is outside
         QApplication::sendEvent(popup, &leave);
         QVERIFY(!popup->isVisible());
-        QVERIFY(!popup->CloseOnLeave);
+        QVERIFY(!popup->CloseOnLeave());
         QVERIFY(!fixture.topItem("&Settings")->Items(0)->Checked());
         for (TBoardHighlight *member : mode0->Group())
             QVERIFY(!member->Hovered());
+    }
+
+    void aPopupLeftWithoutALeaveReportClosesOnceTheMouseIsOutside()
+    {
+        // Leaving through the frame: Qt's last leave report came while the mouse was on the frame.
+        BoardFixture fixture;
+        fixture.addMainWindowHighlights();
+        QVERIFY(fixture.showAndPaint());
+        TBoardHighlight *mode0 = fixture.highlights[0];
+        mode0->MouseEnter(0);
+        TPopupForm *popup = mode0->Popup();
+        const QRect outer(popup->Left(), popup->Top(), popup->Width(), popup->Height());
+        tk::setCursorPosOverride(outer.topLeft());
+        mode0->MouseLeave(0);
+        QVERIFY(popup->CloseOnLeave());
+
+        tk::setCursorPosOverride(QPoint(outer.left() + 1, outer.top() - 1));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!popup->CloseOnLeave());
+        QVERIFY(!fixture.topItem("&Settings")->Items(0)->Checked());
     }
 
     void aPopupWithoutCloseOnLeaveIgnoresTheMouseLeavingIt()

@@ -48,6 +48,61 @@ const char *roleName(Role role)
     static const char *const names[] = {"mode", "TX", "RX", "TERM", "TxRx+", "TxRx-"};
     return names[role];
 }
+
+// The board's mode table, written out on its own: the list item and the jumpers that put a channel
+// into that mode (two-pin jumpers closed or open).
+constexpr bool closed = true;
+constexpr bool opened = false;
+struct ModeRow
+{
+    const char *item;
+    SetupCtrls::TJumperState mode;
+    bool tx, rx, term, txRxPlus, txRxMinus;
+};
+const ModeRow modeRows[] = {
+    // item                         mode     TX      RX      TERM    TxRx+   TxRx-
+    {"RS 232 Mode",                 jsLeft,  opened, opened, opened, opened, opened},
+    {"RS 422 Mode",                 jsRight, opened, opened, opened, opened, opened},
+    {"RS 485 Two Wire Mode",        jsRight, closed, closed, opened, closed, closed},
+    {"RS 485 Two Wire Mode-TERM",   jsRight, closed, closed, closed, closed, closed},
+    {"RS 485 Four Wire Mode",       jsRight, closed, opened, opened, opened, opened},
+    {"RS 485 Four Wire Mode-TERM",  jsRight, closed, opened, closed, opened, opened},
+    {"Channel Disabled",            jsOpen,  opened, opened, opened, opened, opened},
+};
+constexpr int rowCount = int(std::size(modeRows));
+
+// What the drawn jumpers of one set differ in from a row of the table, read from the jumpers by
+// their names; empty when they show the row.
+QString differences(const TMainForm *form, int set, const ModeRow &row)
+{
+    QString out;
+    const auto *mode = form->findChild<const TThreeJumper *>(QStringLiteral("ModeModeJumper%1").arg(set));
+    if (!mode)
+        return QStringLiteral("no ModeModeJumper%1").arg(set);
+    if (mode->JumperState() != row.mode)
+        out += QStringLiteral(" ModeModeJumper%1 at %2 not %3;").arg(set).arg(int(mode->JumperState())).arg(int(row.mode));
+    const std::pair<const char *, bool> twoPin[] = {{"Tx", row.tx},       {"Rx", row.rx},
+                                                    {"Term", row.term},   {"TxRxPlus", row.txRxPlus},
+                                                    {"TxRxMinus", row.txRxMinus}};
+    for (const auto &[role, expected] : twoPin) {
+        const QString name = QStringLiteral("Mode%1Jumper%2").arg(QLatin1String(role)).arg(set);
+        const auto *jumper = form->findChild<const TTwoJumper *>(name);
+        if (!jumper)
+            out += QStringLiteral(" no %1;").arg(name);
+        else if (jumper->Closed() != expected)
+            out += QStringLiteral(" %1 %2;").arg(name, jumper->Closed() ? QStringLiteral("closed") : QStringLiteral("open"));
+    }
+    return out;
+}
+
+// The row of the table that the jumpers of one set show, or -1.
+int rowShown(const TMainForm *form, int set)
+{
+    for (int row = 0; row < rowCount; ++row)
+        if (differences(form, set, modeRows[row]).isEmpty())
+            return row;
+    return -1;
+}
 } // namespace
 
 class TestChannelModes : public QObject
@@ -67,7 +122,7 @@ class TestChannelModes : public QObject
     void startFrom(int row)
     {
         choose(row);
-        QCOMPARE(form->ShownPattern(0), ModeTable[size_t(row)]);
+        verifyJumpers(form.get(), row);
     }
 
     void click(Role role, int set)
@@ -78,12 +133,22 @@ class TestChannelModes : public QObject
             form->TwoPinJumper(role, set)->Click();
     }
 
+    // Both jumper sets show the row of the table.
+    static void verifyJumpers(const TMainForm *target, int row)
+    {
+        for (int set = 0; set < 2; ++set) {
+            const QString diff = differences(target, set, modeRows[row]);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("set %1 does not show \"%2\":%3")
+                                                    .arg(set).arg(QLatin1String(modeRows[row].item), diff)));
+        }
+    }
+
+    // Both jumper sets show the row, and the list has its item selected.
     void verifyShows(int row)
     {
-        QCOMPARE(form->ShownPattern(0), ModeTable[size_t(row)]);
-        QCOMPARE(form->ShownPattern(1), ModeTable[size_t(row)]);
+        verifyJumpers(form.get(), row);
         QCOMPARE(form->ModeCombo->ItemIndex(), row);
-        QCOMPARE(form->ModeCombo->currentText(), form->ModeCombo->itemText(row));
+        QCOMPARE(form->ModeCombo->currentText(), QLatin1String(modeRows[row].item));
     }
 
 private slots:
@@ -104,8 +169,7 @@ private slots:
     {
         std::unique_ptr<TMainForm> fresh(TMainForm::Create());
         QCOMPARE(fresh->ModeCombo->ItemIndex(), int(RS232));
-        QCOMPARE(fresh->ShownPattern(0), ModeTable[RS232]);
-        QCOMPARE(fresh->ShownPattern(1), ModeTable[RS232]);
+        verifyJumpers(fresh.get(), RS232);
 
         // The window's description with one jumper declared closed: the create handler selects the
         // first mode without setting any jumper to it, so that jumper stays as declared.
@@ -121,11 +185,18 @@ private slots:
         QCOMPARE(edited->ModeCombo->currentText(), QStringLiteral("RS 232 Mode"));
     }
 
+    void theListHoldsTheSevenModesInOrder()
+    {
+        QCOMPARE(form->ModeCombo->count(), rowCount);
+        for (int row = 0; row < rowCount; ++row)
+            QCOMPARE(form->ModeCombo->itemText(row), QLatin1String(modeRows[row].item));
+    }
+
     void choosingAnItemSetsItsRowInBothSets_data()
     {
         QTest::addColumn<int>("row");
-        for (int row = 0; row < ModeCount; ++row)
-            QTest::newRow(qPrintable(QStringLiteral("row %1").arg(row))) << row;
+        for (int row = 0; row < rowCount; ++row)
+            QTest::newRow(modeRows[row].item) << row;
     }
 
     void choosingAnItemSetsItsRowInBothSets()
@@ -208,12 +279,11 @@ private slots:
         edit->setText(QStringLiteral("RS 485 Two"));
         emit edit->textEdited(edit->text());
         QCOMPARE(form->ModeCombo->ItemIndex(), -1);
-        QCOMPARE(form->ShownPattern(0), ModeTable[RS485TwoWire]);
-        QCOMPARE(form->ShownPattern(1), ModeTable[RS485TwoWire]);
+        verifyJumpers(form.get(), RS485TwoWire);
         // Text that names a mode exactly chooses it.
         edit->setText(QStringLiteral("Channel Disabled"));
         emit edit->textEdited(edit->text());
-        QCOMPARE(form->ShownPattern(1), ModeTable[Disabled]);
+        verifyJumpers(form.get(), Disabled);
     }
 
     void anySequenceKeepsTheJumpersAndTheListInStep()
@@ -225,7 +295,7 @@ private slots:
             const int action = int(random.bounded(13));
             QString what;
             if (action == 12) {
-                const int row = int(random.bounded(ModeCount));
+                const int row = int(random.bounded(rowCount));
                 choose(row);
                 what = QStringLiteral("choose %1").arg(row);
             } else {
@@ -234,10 +304,9 @@ private slots:
                 click(role, set);
                 what = QStringLiteral("click %1 of set %2").arg(QLatin1String(roleName(role))).arg(set);
             }
-            const Pattern shown = form->ShownPattern(0);
-            QVERIFY2(form->ShownPattern(1) == shown, qPrintable(QStringLiteral("sets differ after step %1: %2").arg(step).arg(what)));
-            const int row = rowOf(shown);
+            const int row = rowShown(form.get(), 0);
             QVERIFY2(row >= 0, qPrintable(QStringLiteral("no mode shown after step %1: %2").arg(step).arg(what)));
+            QVERIFY2(rowShown(form.get(), 1) == row, qPrintable(QStringLiteral("sets differ after step %1: %2").arg(step).arg(what)));
             QVERIFY2(form->ModeCombo->ItemIndex() == row, qPrintable(QStringLiteral("list not in step after step %1: %2").arg(step).arg(what)));
         }
         form.swap(fresh);

@@ -203,7 +203,7 @@ private slots:
         QTRY_VERIFY(popup->isActiveWindow());
 
         QCursor::setPos(popup->mapToGlobal(popup->rect().center()));
-        QTRY_VERIFY(popup->CloseOnLeave);
+        QTRY_VERIFY(popup->CloseOnLeave());
         QVERIFY(led1->Pinned());
         // Between the controls inside it stays open.
         QCursor::setPos(button(popup, "DoneButton")->mapToGlobal(QPoint(10, 10)));
