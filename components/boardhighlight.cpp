@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -286,8 +287,15 @@ const QImage &TBoardHighlight::CurrentLook() const
 
 void TBoardHighlight::RenderLooks()
 {
-    QImage shown(qMax(0, width()), qMax(0, height()), QImage::Format_RGB32);
+    // The looks have the pixels of the screen the highlight shows on: on a screen of two device
+    // pixels per pixel a 65 by 65 highlight is blended over 130 by 130 pixels of the photograph's
+    // twin, and its ring is as fine as the screen allows.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = ratio == 1.0 ? QSize(qMax(0, width()), qMax(0, height()))
+                                    : QSize(qMax(0, qCeil(width() * ratio)), qMax(0, qCeil(height() * ratio)));
+    QImage shown(size, QImage::Format_RGB32);
     if (!shown.isNull()) {
+        shown.setDevicePixelRatio(ratio);
         QWidget *parent = parentWidget();
         shown.fill(parent ? parent->palette().color(parent->backgroundRole()) : palette().color(QPalette::Window));
         // What the parent itself draws in this rectangle, without its child controls: at the first
@@ -295,6 +303,7 @@ void TBoardHighlight::RenderLooks()
         if (parent)
             parent->render(&shown, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
     }
+    m_looksRatio = ratio;
     m_normalLook = shown.copy();
     BlendEllipse(m_normalLook, m_highlightColor, m_normalStrength, false);
     m_hotActiveLook = shown.copy();
@@ -317,6 +326,10 @@ void TBoardHighlight::Paint(QPainter &painter)
         } else {
             m_boardMenu = nullptr;
         }
+    } else if (devicePixelRatioF() != m_looksRatio) {
+        // The window went to a screen of another device pixel ratio: the looks are made again from
+        // the picture as it is drawn there, rather than scaled.
+        RenderLooks();
     }
     painter.drawImage(0, 0, CurrentLook());
 }
