@@ -29,6 +29,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+bash tests/package/check.sh build || status=1
 
 # The same suites under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the run.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
@@ -37,4 +38,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+
+tests/fuzz/run.sh 30 || status=1 # each fuzz target for 30 s, after its regression inputs
 exit $status

@@ -124,6 +124,16 @@ row "first paint (ms from main)" "goals: <= 1.15 and <= 0.90" base_ms menu_ms gu
 row "peak RSS at the first paint (KiB)" "goal: /menu <= 1.05" base_kb menu_kb guide_kb
 row "whole process, exec to exit (ms)" "goal: /menu <= 1.00" base_p menu_p guide_p
 echo "(ratios: the median of each round's ratio)"
+gm=$(printf '%s\n' "${guide_ms[@]}" | median)
+# Screens of two device pixels per pixel get the photograph's @2x twin: its decode, and the guide's
+# first paint there (QT_SCALE_FACTOR=2 on the same screen), beside the plain picture's.
+scaled_ms=()
+for i in $(seq "$runs"); do
+  scaled_ms+=("$(QT_SCALE_FACTOR=2 measure "$guide" | field first_paint_ms)")
+done
+sm=$(printf '%s\n' "${scaled_ms[@]}" | median)
+decode=$(timeout 60 "$guide" --decode-times 2>/dev/null | grep -m1 '^decode_ms_1x=' || echo "unknown (no result)")
+printf 'at scale 2: median first paint %s ms (scale 1: %s ms); photograph load: %s\n' "$sm" "$gm" "$decode"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"
 

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -119,6 +120,34 @@ QByteArray handMadeProgressive(int acScans)
     jpeg += acScan.repeated(acScans);
     jpeg += QByteArray("\xFF\xD9", 2);
     return jpeg;
+}
+
+// A grey picture of any size in arithmetic coding, written by hand. The coded data is left out:
+// arithmetic decoding reads a marker as the end of its data and zeros after it, so a file of about a
+// hundred bytes declares, and decodes to, a picture of any size (of two flat shades). With acScans it is progressive: a
+// DC scan and then that many first scans of the full AC band.
+QByteArray handMadeArithmetic(int width, int height, int acScans = -1)
+{
+    const bool progressive = acScans >= 0;
+    QByteArray jpeg("\xFF\xD8", 2);
+    jpeg += segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame(1, '\x08');
+    frame.append(char(height >> 8)).append(char(height & 0xFF)).append(char(width >> 8)).append(char(width & 0xFF));
+    frame += QByteArray::fromHex("01" "011100");
+    jpeg += segment(progressive ? 0xCA : 0xC9, frame);
+    jpeg += segment(0xDA, QByteArray::fromHex(progressive ? "010100000000" : "010100003F00"));
+    for (int i = 0; i < acScans; ++i)
+        jpeg += segment(0xDA, QByteArray::fromHex("010100013F00"));
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
+QByteArray regressionInput(const char *name)
+{
+    QFile file(QStringLiteral(SOURCE_DIR "/tests/fuzz/regressions/jpeg/%1").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
 }
 
 // Profile chunks as APP2 segments: "ICC_PROFILE\0", sequence number, count, data.
@@ -274,6 +303,47 @@ private slots:
         }
     }
 
+    // Whatever the coding, a picture larger than any screen is refused from its header, and the work
+    // of decoding is bounded: a small file cannot make the decoder run or allocate without end.
+    void everyCodingIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("size");   // of the decoded picture, when it is accepted
+        QTest::addColumn<QString>("error"); // otherwise
+
+        const QString tooLarge = QStringLiteral("Invalid JPEG data: the picture is too large (%1 x %2 pixels)");
+        QTest::newRow("arithmetic, the double-resolution photograph's size")
+            << handMadeArithmetic(1200, 1148) << QSize(1200, 1148) << QString();
+        QTest::newRow("arithmetic progressive, 10 scans")
+            << handMadeArithmetic(1200, 1148, 9) << QSize(1200, 1148) << QString();
+        QTest::newRow("arithmetic, as many pixels as the largest screen")
+            << handMadeArithmetic(tk::maxJpegDimension, 4050) << QSize(tk::maxJpegDimension, 4050) << QString();
+        QTest::newRow("arithmetic, one row more")
+            << handMadeArithmetic(tk::maxJpegDimension, 4051) << QSize() << tooLarge.arg(tk::maxJpegDimension).arg(4051);
+        QTest::newRow("arithmetic, one side over the limit")
+            << handMadeArithmetic(tk::maxJpegDimension + 1, 8) << QSize() << tooLarge.arg(tk::maxJpegDimension + 1).arg(8);
+        QTest::newRow("arithmetic, 106 bytes for 16384 x 4096")
+            << regressionInput("arithmetic-16384x4096.jpg") << QSize() << tooLarge.arg(16384).arg(4096);
+        QTest::newRow("arithmetic progressive, 97 scans of 16384 x 4096")
+            << regressionInput("arithmetic-progressive-16384x4096-97-scans.jpg") << QSize() << tooLarge.arg(16384).arg(4096);
+        QTest::newRow("arithmetic progressive, 97 scans of the largest screen")
+            << regressionInput("arithmetic-progressive-7680x4320-97-scans.jpg") << QSize()
+            << QStringLiteral("Invalid JPEG data: Too much decoding work (more than %1 passes over a picture of the largest size)")
+                   .arg(tk::maxJpegPasses);
+    }
+
+    void everyCodingIsBounded()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, size);
+        QFETCH(QString, error);
+        if (size.isValid()) {
+            QCOMPARE(tk::decodeJpeg(data).size(), size);
+        } else {
+            QCOMPARE(decodeError(data), error);
+        }
+    }
+
     void densityAndProfileAreReported_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -380,12 +450,12 @@ private slots:
             << QStringLiteral("Invalid JPEG data: the picture is too large (%1 x %1 pixels)").arg(tk::maxJpegDimension);
         // Inside the bounds, but far more blocks than the data has bits: refused before the decoder
         // reserves its buffers for the declared size.
-        QTest::newRow("small file declaring 8000 x 8000")
-            << withSize(good, 8000, 8000)
-            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 8000 x 8000 pixels").arg(good.size());
-        QTest::newRow("small progressive file declaring 8000 x 8000")
-            << withSize(progressive, 8000, 8000, 0xC2)
-            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 8000 x 8000 pixels").arg(progressive.size());
+        QTest::newRow("small file declaring 4000 x 4000")
+            << withSize(good, 4000, 4000)
+            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 4000 x 4000 pixels").arg(good.size());
+        QTest::newRow("small progressive file declaring 4000 x 4000")
+            << withSize(progressive, 4000, 4000, 0xC2)
+            << QStringLiteral("Invalid JPEG data: %1 bytes cannot hold a picture of 4000 x 4000 pixels").arg(progressive.size());
     }
 
     void damagedDataFailsCleanly()

@@ -222,22 +222,69 @@ private slots:
                                              << "/components/2/properties/Left: 3000000000 is out of range";
         QTest::newRow("picture file that holds no picture")
             << head + QStringLiteral(R"({"class":"TBoardImage","name":"B2","properties":{"Picture":{"file":"%1/README.md"}}}]})").arg(SOURCE_DIR)
-            << "/components/2/properties/Picture: Unknown picture file format";
+            << QStringLiteral("/components/2/properties/Picture: %1/README.md: Unknown picture file format").arg(SOURCE_DIR);
         QTest::newRow("unknown key") << head + R"({"class":"TLabel","name":"L2","props":{}}]})"
                                      << "/components/2/props: unknown key";
+
+        // A control needs a control to live in; elsewhere it would become a window of its own.
+        QTest::newRow("control inside a main menu")
+            << head + R"({"class":"TMainMenu","name":"Menu2","components":[{"class":"TLabel","name":"L2"}]}]})"
+            << "/components/2/components/0: a TLabel is a control and cannot be placed in Menu2, a TMainMenu";
+        QTest::newRow("control inside a setup supporter")
+            << head + R"({"class":"TSetupSupporter","name":"Sup","components":[{"class":"TButton","name":"B2"}]}]})"
+            << "/components/2/components/0: a TButton is a control and cannot be placed in Sup, a TSetupSupporter";
+        QTest::newRow("control inside a menu item")
+            << head + R"({"class":"TMainMenu","name":"Menu2","components":[{"class":"TMenuItem","name":"File",)"
+                      R"("components":[{"class":"TBoardImage","name":"B2"}]}]}]})"
+            << "/components/2/components/0/components/0: a TBoardImage is a control and cannot be placed in File, a TMenuItem";
+
+        // Every edge of a control must stay a number that geometry can hold.
+        QTest::newRow("left at the largest integer, with a width")
+            << head + R"({"class":"TLabel","name":"L2","properties":{"Left":2147483647,"Width":100}}]})"
+            << "/components/2/properties/Left: 2147483647 is out of range (-16777215 to 16777215)";
+        QTest::newRow("top at the smallest integer")
+            << head + R"({"class":"TLabel","name":"L2","properties":{"Top":-2147483648}}]})"
+            << "/components/2/properties/Top: -2147483648 is out of range (-16777215 to 16777215)";
+        QTest::newRow("height beyond the largest control")
+            << head + R"({"class":"TLabel","name":"L2","properties":{"Height":16777216}}]})"
+            << "/components/2/properties/Height: 16777216 is out of range (0 to 16777215)";
+        QTest::newRow("negative width")
+            << head + R"({"class":"TLabel","name":"L2","properties":{"Width":-1}}]})"
+            << "/components/2/properties/Width: -1 is out of range (0 to 16777215)";
+        QTest::newRow("window at the largest integer, with a width")
+            << head.chopped(1) + R"(],"properties":{"Left":2147483647,"Width":300}})"
+            << "test.json: /properties/Left: 2147483647 is out of range (-16777215 to 16777215)";
+        QTest::newRow("window client width beyond the largest")
+            << head.chopped(1) + R"(],"properties":{"ClientWidth":2147483647}})"
+            << "test.json: /properties/ClientWidth: 2147483647 is out of range (0 to 16777215)";
+
+        // A picture that cannot be shown is refused with the description's place and the file's name.
+        const QString huge = QStringLiteral("%1/tests/fuzz/regressions/jpeg/arithmetic-16384x4096.jpg").arg(SOURCE_DIR);
+        QTest::newRow("picture larger than any screen")
+            << head + QStringLiteral(R"({"class":"TBoardImage","name":"B2","properties":{"Picture":{"file":"%1"}}}]})").arg(huge)
+            << QStringLiteral("/components/2/properties/Picture: %1: Invalid JPEG data: the picture is too large (16384 x 4096 pixels)").arg(huge);
+        QTest::newRow("picture file that is a device")
+            << head + R"({"class":"TBoardImage","name":"B2","properties":{"Picture":{"file":"/dev/zero"}}}]})"
+            << "/components/2/properties/Picture: /dev/zero is not a file";
     }
 
     void faultsNameTheirPlace()
     {
         QFETCH(QString, description);
         QFETCH(QString, message);
-        TTestForm form;
-        try {
-            tk::loadForm(&form, description.toUtf8(), "test.json");
-            QFAIL("the description was accepted");
-        } catch (const tk::Error &e) {
-            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        {
+            TTestForm form;
+            try {
+                tk::loadForm(&form, description.toUtf8(), "test.json");
+                QFAIL("the description was accepted");
+            } catch (const tk::Error &e) {
+                QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+            }
         }
+        // What the reader made before the fault belonged to the window and went with it.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(before.contains(w), w->metaObject()->className());
     }
 };
 

@@ -28,6 +28,8 @@ struct Decoder
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX + 64];
     bool warningsFatal;
+    bool absorbing; // reading the scans of a multi-scan file into the coefficient buffer
+    qint64 work;    // blocks decoded so far, summed over the scans
 };
 
 Decoder *decoderOf(j_common_ptr cinfo) { return static_cast<Decoder *>(cinfo->client_data); }
@@ -64,16 +66,30 @@ void emitMessage(j_common_ptr cinfo, int level)
 void outputMessage(j_common_ptr) {}
 
 // Progressive data is consumed scan by scan; without a limit a file of endless scans would keep
-// the decoder busy for as long as it has data.
+// the decoder busy for as long as it has data. Each scan may also cover the whole picture, so the
+// blocks decoded are summed too: while a multi-scan file is read, the monitor runs once for every
+// row of MCUs that the current scan holds.
 void progressMonitor(j_common_ptr cinfo)
 {
-    if (cinfo->is_decompressor) {
-        auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-        if (dinfo->input_scan_number > maxJpegScans) {
-            char text[96];
-            std::snprintf(text, sizeof text, "Too many scans (more than %d)", maxJpegScans);
-            fail(decoderOf(cinfo), text);
-        }
+    if (!cinfo->is_decompressor)
+        return;
+    auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    Decoder *d = decoderOf(cinfo);
+    if (dinfo->input_scan_number > maxJpegScans) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Too many scans (more than %d)", maxJpegScans);
+        fail(d, text);
+    }
+    if (!d->absorbing)
+        return;
+    for (int i = 0; i < dinfo->comps_in_scan; ++i)
+        d->work += qint64(dinfo->cur_comp_info[i]->width_in_blocks) * dinfo->cur_comp_info[i]->v_samp_factor;
+    constexpr qint64 budget = qint64(maxJpegPasses) * 3 * (maxJpegPixels / 64);
+    if (d->work > budget) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Too much decoding work (more than %d passes over a picture of the largest size)",
+                      maxJpegPasses);
+        fail(d, text);
     }
 }
 
@@ -104,9 +120,13 @@ bool readIccProfile(Decoder *d, JOCTET **profile, unsigned int *length)
 
 bool startDecompress(Decoder *d)
 {
-    if (setjmp(d->jump))
+    if (setjmp(d->jump)) {
+        d->absorbing = false;
         return false;
+    }
+    d->absorbing = true;
     jpeg_start_decompress(&d->cinfo);
+    d->absorbing = false;
     return true;
 }
 

@@ -23,9 +23,16 @@ struct JpegInfo
     QByteArray iccProfile;   // the embedded colour profile, empty when there is none
 };
 
-constexpr int maxJpegDimension = 16384;
-constexpr qint64 maxJpegPixels = qint64(64) * 1024 * 1024;
+// The largest picture the program could ever show: no screen it runs on has a side longer than
+// 8192 pixels or more pixels than an 8K one (7680 x 4320). A larger picture is refused from its
+// header, whatever its coding, before any memory is reserved for it.
+constexpr int maxJpegDimension = 8192;
+constexpr qint64 maxJpegPixels = qint64(7680) * 4320;
 constexpr int maxJpegScans = 100;
+// The decoding work a file may ask for, in passes over every block of a three-component picture of
+// the largest size. A common progressive file takes about five; arithmetic coding lets a file of a
+// few hundred bytes ask for a hundred.
+constexpr int maxJpegPasses = 16;
 
 QImage decodeJpeg(const QByteArray &data, JpegInfo *info = nullptr);
 // Makes TPicture read JPEG data.

@@ -10,6 +10,7 @@
 #include "toolkit/picture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QJsonArray>
@@ -156,6 +157,13 @@ private:
             if (parent == m_form)
                 container = m_form->client();
             QObject *component = (*factory)(container);
+            // A control placed in a component that is no control (a main menu, a setup supporter)
+            // would have no parent window and outlive the window as a stray one of its own.
+            if (component->isWidgetType() && !container->isWidgetType()) {
+                delete component;
+                fail(here, QStringLiteral("a %1 is a control and cannot be placed in %2, a %3, which is not one")
+                               .arg(className, parent->objectName(), QLatin1String(parent->metaObject()->className())));
+            }
             if (!component->isWidgetType() && parent == m_form)
                 component->setParent(m_form);
             component->setObjectName(name);
@@ -209,6 +217,22 @@ private:
         if (number < double(lowest) || number > double(highest))
             fail(path, QStringLiteral("%1 is out of range (%2 to %3)").arg(value.toVariant().toString()).arg(lowest).arg(highest));
         return int(number);
+    }
+
+    // Positions and sizes are bounded so that every edge of a control (left + width, top + height,
+    // and the same in the parent's coordinates) stays far inside the int range of Qt's geometry: a
+    // size is at most the largest a widget may have, a position at most that far from its parent.
+    static bool isPosition(const QString &name) { return name == QLatin1String("Left") || name == QLatin1String("Top"); }
+    static bool isSize(const QString &name)
+    {
+        return name == QLatin1String("Width") || name == QLatin1String("Height") || name == QLatin1String("ClientWidth")
+            || name == QLatin1String("ClientHeight");
+    }
+    int geometry(const QString &name, const QJsonValue &value, const QString &path) const
+    {
+        if (isPosition(name))
+            return integer(value, path, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return integer(value, path, 0, QWIDGETSIZE_MAX);
     }
 
     // The values that a property of an integer type can hold.
@@ -313,6 +337,7 @@ private:
             fail(path, QStringLiteral("the property %1 cannot be set").arg(name));
         const QMetaType type = property.metaType();
         QVariant v;
+        QString from; // the file that the value was read from, for an error about its contents
         if (const auto event = registry().events.constFind(type.id()); event != registry().events.constEnd()) {
             if (value.isNull()) {
                 v = QVariant(type);
@@ -329,6 +354,8 @@ private:
             if (!value.isNull())
                 m_references.append({target, property, string(value, path), path});
             return;
+        } else if (type == QMetaType::fromType<TPictureFile>()) {
+            v = QVariant::fromValue(pictureFile(value, path));
         } else if (property.isEnumType()) {
             v = enumValue(property.enumerator(), value, path);
         } else {
@@ -347,7 +374,7 @@ private:
             case QMetaType::SChar:
             case QMetaType::Long:
             case QMetaType::LongLong:
-                v = QVariant(integerFor(type, value, path));
+                v = QVariant(isPosition(name) || isSize(name) ? geometry(name, value, path) : integerFor(type, value, path));
                 if (!v.convert(type))
                     fail(path, QStringLiteral("the value does not fit the property %1").arg(name));
                 break;
@@ -360,7 +387,10 @@ private:
             case QMetaType::QString: v = string(value, path); break;
             case QMetaType::QStringList: v = stringList(value, path); break;
             case QMetaType::QFont: v = font(target, value, path); break;
-            case QMetaType::QByteArray: v = fileContents(value, path); break;
+            case QMetaType::QByteArray:
+                v = fileContents(value, path);
+                from = value.toObject().value("file").toString() + QStringLiteral(": ");
+                break;
             default:
                 fail(path, QStringLiteral("the property %1 has a type (%2) that descriptions cannot set")
                                .arg(name, QLatin1String(type.name())));
@@ -372,9 +402,9 @@ private:
         try {
             written = property.write(target, v);
         } catch (const Error &e) {
-            fail(path, e.message());
+            fail(path, from + e.message());
         } catch (const std::exception &e) {
-            fail(path, QString::fromUtf8(e.what()));
+            fail(path, from + QString::fromUtf8(e.what()));
         }
         if (!written)
             fail(path, QStringLiteral("the value was not accepted"));
@@ -385,23 +415,38 @@ private:
         if (!value.isObject() || !value.toObject().value("file").isString())
             fail(path, QStringLiteral("must be {\"file\": path}"));
         const QString file = value.toObject().value("file").toString();
+        // Only a regular file has an end: a device or a pipe could be read for ever.
+        if (const QFileInfo info(file); info.exists() && !info.isFile())
+            fail(path, QStringLiteral("%1 is not a file").arg(file));
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             fail(path, QStringLiteral("cannot read %1: %2").arg(file, f.errorString()));
         return f.readAll();
     }
 
+    // A picture file with the higher-resolution twins that lie beside it (board@2x.jpg).
+    TPictureFile pictureFile(const QJsonValue &value, const QString &path) const
+    {
+        if (!value.isObject() || !value.toObject().value("file").isString())
+            fail(path, QStringLiteral("must be {\"file\": path}"));
+        try {
+            return TPictureFile::Read(value.toObject().value("file").toString());
+        } catch (const Error &e) {
+            fail(path, e.message());
+        }
+    }
+
     bool setWidgetProperty(QWidget *widget, const QString &name, const QJsonValue &value, const QString &path)
     {
         QRect g = widget->geometry();
         if (name == QLatin1String("Left")) {
-            g.moveLeft(integer(value, path));
+            g.moveLeft(geometry(name, value, path));
         } else if (name == QLatin1String("Top")) {
-            g.moveTop(integer(value, path));
+            g.moveTop(geometry(name, value, path));
         } else if (name == QLatin1String("Width")) {
-            g.setWidth(integer(value, path));
+            g.setWidth(geometry(name, value, path));
         } else if (name == QLatin1String("Height")) {
-            g.setHeight(integer(value, path));
+            g.setHeight(geometry(name, value, path));
         } else if (name == QLatin1String("Visible")) {
             if (!value.isBool())
                 fail(path, QStringLiteral("must be true or false"));
@@ -527,6 +572,8 @@ void decodePicturesAhead(const QString &path)
             const QJsonValue name = it.value().toObject().value(QLatin1String("file"));
             if (!name.isString())
                 continue;
+            // The plain picture, what a screen of one device pixel per pixel shows; the screen is
+            // not known yet, and on another the load decodes its twin itself.
             QFile data(name.toString());
             if (data.open(QIODevice::ReadOnly))
                 TPicture::DecodeAhead(data.readAll());

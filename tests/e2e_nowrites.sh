@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program under strace through a session a person has with it: start, hover a mode spot,
+# pin its popup, change modes in its list, open the help and the technical support windows from the
+# Help menu, and File, Exit. The guide keeps nothing: it opens no file for writing and creates,
+# renames or removes none, anywhere but in the runtime directory that Qt needs (XDG_RUNTIME_DIR).
+# A fresh, empty home directory shows anything it would keep there.
+set -uo pipefail
+source "$(dirname "$0")/lib_e2e.sh"
+bin=$1
+command -v strace >/dev/null || fail "strace is not installed"
+
+work=$(mktemp -d)
+# strace lets its program run on when it is stopped itself: the program is stopped first.
+stop_all() {
+  if [ -n "${settings_pid:-}" ]; then
+    pkill -P "$settings_pid" 2>/dev/null
+    kill "$settings_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap stop_all EXIT
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+trace=$work/trace
+
+xdotool mousemove 1 1
+strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2,link,linkat,symlink,symlinkat \
+  "$bin" >"$work/settings.log" 2>&1 &
+settings_pid=$!
+
+main=$(find_window '^Setup$' 30) || exit 1
+help=$(find_window '^Instructions for Settings utility$' 20) || exit 1
+echo "ok: started, the help window opened by itself"
+
+# Hover the first mode spot, then pin its popup with a click. The board picture is centred on the
+# window's outer size; the spot is at 108,95 (62 by 111) on the picture. The help window, over the
+# middle of the board, is first moved aside as a person would drag it.
+xdotool windowmove "$help" 0 700
+sleep 0.3
+geometry "$main"
+board_left=$(((frame_w - 600) / 2)) board_top=$(((frame_h - 574) / 2))
+spot_x=$((client_x + board_left + 108 + 31)) spot_y=$((client_y + board_top + 95 + 55))
+xdotool mousemove --sync "$spot_x" "$spot_y"
+popup=$(find_window '^Mode Settings$' 10) || exit 1
+xdotool click 1
+sleep 0.3
+echo "ok: hovered a mode spot and pinned its popup"
+
+# Modes chosen from the list with the keyboard, as a person would.
+focus "$popup"
+geometry "$popup"
+xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
+sleep 0.3
+xdotool key Down Down Return
+sleep 0.2
+xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
+sleep 0.3
+xdotool key Down Down Down Return
+sleep 0.2
+echo "ok: changed modes"
+
+focus "$main"
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+xdotool key h
+sleep 0.5
+focus "$main"
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+xdotool key t
+find_window '^Technical Support' 10 >/dev/null || exit 1
+echo "ok: opened the help and the technical support windows"
+
+focus "$main"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key e
+wait_exit 20
+[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code ($work/settings.log: $(tail -5 "$work/settings.log"))"
+echo "ok: File, Exit ended the program"
+
+# Every call that writes, creates or removes a name, wherever it points but the runtime directory.
+writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|(creat|truncate|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat)\(' "$trace" |
+  grep -v -F "\"$XDG_RUNTIME_DIR" | grep -v -E '"/dev/(null|tty)"' || true)
+calls=$(grep -c . "$trace")
+if [ -n "$writes" ]; then
+  echo "$writes" | head -20 >&2
+  fail "the program wrote outside its runtime directory ($(echo "$writes" | wc -l) calls of $calls traced)"
+fi
+echo "ok: $calls file calls traced, none writes outside the runtime directory"
