@@ -29,6 +29,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+bash tests/package/check.sh build || status=1
 
 # The same suites under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the run.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
+#include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/loader.h"
 
@@ -32,6 +33,39 @@ void TMainForm::FormCreate(QObject *)
     // The jumpers already show the first mode from their declared values; selecting it from code
     // raises no change event.
     ModeCombo->setItemIndex(channelmodes::RS232);
+    // F1 opens the help window from any window of the guide; the menu shows the key.
+    Howtousethisprogram1->setShortCut(QKeySequence(Qt::Key_F1));
+    NameJumpers();
+}
+
+void TMainForm::NameJumpers()
+{
+    // A screen reader names each drawn jumper after what the user sees: the label on its row and the
+    // caption of its channel pair, "(C / D)" below set 0 and "(A / B)" above set 1; the mode
+    // jumper's shunt positions after the captions at its ends.
+    const auto pairOf = [](const TLabel *caption) {
+        QString pair = caption ? caption->Caption().trimmed() : QString();
+        if (pair.startsWith(QLatin1Char('(')) && pair.endsWith(QLatin1Char(')')))
+            pair = pair.mid(1, pair.size() - 2).trimmed();
+        return pair;
+    };
+    for (int set = 0; set < 2; ++set) {
+        const QString pair = pairOf(set == 0 ? Label18 : Label17);
+        using namespace channelmodes;
+        for (Role role : {Tx, Rx, Term, TxRxPlus, TxRxMinus}) {
+            TTwoJumper *jumper = TwoPinJumper(role, set);
+            const QString row = tk::labelBeside(jumper);
+            if (jumper && !row.isEmpty())
+                jumper->setAccessibleName(QStringLiteral("%1 jumper, channels %2").arg(row, pair));
+        }
+        if (TThreeJumper *mode = ModeJumper(set)) {
+            mode->setAccessibleName(QStringLiteral("Mode jumper, channels %1").arg(pair));
+            mode->LeftPairName = QStringLiteral("232 side");
+            mode->RightPairName = QStringLiteral("422/485 side");
+        }
+    }
+    // The mode list has no label of its own on the panel.
+    ModeCombo->setAccessibleName(QStringLiteral("Mode"));
 }
 
 void TMainForm::Exit2Click(QObject *) { Close(); }

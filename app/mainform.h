@@ -149,6 +149,8 @@ public:
     channelmodes::Pattern ShownPattern(int set) const;
 
 private:
+    // Gives the drawn jumpers and the mode list the names a screen reader announces.
+    void NameJumpers();
     void TwoPinClick(channelmodes::Role role, QObject *Sender);
     // Sets the given roles of both jumper sets to the pattern; no jumper raises an event for it.
     void SetJumpers(const channelmodes::Pattern &pattern, channelmodes::RoleSet roles);

@@ -86,5 +86,14 @@ mm=$(printf '%s\n' "${menu_ms[@]}" | median)
 mk=$(printf '%s\n' "${menu_kb[@]}" | median)
 printf 'against the baseline with a menu bar (%s ms, %s KiB): first paint %s, peak RSS %s\n' "$mm" "$mk" \
   "$(awk -v g="$gm" -v b="$mm" 'BEGIN { printf "%.2f", g / b }')" "$(awk -v g="$gk" -v b="$mk" 'BEGIN { printf "%.2f", g / b }')"
+# Screens of two device pixels per pixel get the photograph's @2x twin: its decode, and the guide's
+# first paint there (QT_SCALE_FACTOR=2 on the same screen), beside the plain picture's.
+scaled_ms=()
+for i in $(seq "$runs"); do
+  scaled_ms+=("$(QT_SCALE_FACTOR=2 measure "$guide" | field first_paint_ms)")
+done
+sm=$(printf '%s\n' "${scaled_ms[@]}" | median)
+decode=$(timeout 60 "$guide" --decode-times 2>/dev/null | grep -m1 '^decode_ms_1x=' || echo "unknown (no result)")
+printf 'at scale 2: median first paint %s ms (scale 1: %s ms); photograph load: %s\n' "$sm" "$gm" "$decode"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"

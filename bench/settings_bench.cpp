@@ -8,12 +8,22 @@
 //   settings-bench --check-decode   instead, compares the board image's decoded picture (TPicture)
 //                                   with Qt's own decoding of the same resource and prints
 //                                   "decode_identical=yes" or "decode_identical=no ..." (exit 0 / 1)
+//   settings-bench --decode-times   instead, loads the photograph as the board image does at device
+//                                   pixel ratios 1 and 2 (the plain picture and its @2x twin) and
+//                                   prints "decode_ms_1x=<x> decode_ms_2x=<y> bytes_ms_1x=<z>",
+//                                   medians of 15 loads; bytes_ms_1x loads the plain file's bytes
+//                                   alone, as pictures were loaded before they had twins
 #include "app/settings.h"
 #include "bench/benchclock.h"
 #include "components/boardimage.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +69,29 @@ bool compareDecoding(QObject *boardImage)
     return false;
 }
 
+// The cost of loading the photograph for a screen of the given device pixel ratio: reading the
+// description's file with its twins and decoding the one variant that the ratio calls for.
+// ratio 0: the plain file's bytes alone, read with QFile and loaded without twins.
+double decodeMs(qreal ratio)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        TPicture picture;
+        if (ratio > 0) {
+            picture.setDevicePixelRatio(ratio);
+            picture.Load(TPictureFile::Read(QStringLiteral(":/board.jpg")));
+        } else {
+            QFile file(QStringLiteral(":/board.jpg"));
+            if (file.open(QIODevice::ReadOnly))
+                picture.LoadFromData(file.readAll());
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,6 +100,14 @@ int main(int argc, char **argv)
     bool checkDecode = false;
     std::vector<char *> args(argv, argv + argc);
     for (auto it = args.begin() + 1; it != args.end();) {
+        if (std::strcmp(*it, "--decode-times") == 0) {
+            tk::registerJpegSupport();
+            const double bytes = decodeMs(0.0);
+            const double plain = decodeMs(1.0);
+            const double twin = decodeMs(2.0);
+            std::printf("decode_ms_1x=%.2f decode_ms_2x=%.2f bytes_ms_1x=%.2f\n", plain, twin, bytes);
+            return 0;
+        }
         if (std::strcmp(*it, "--check-decode") == 0) {
             checkDecode = true;
             it = args.erase(it);

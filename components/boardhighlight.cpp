@@ -4,6 +4,7 @@
 #include "components/boardimage.h"
 #include "components/popupform.h"
 #include "components/radiopanel.h"
+#include "toolkit/accessible.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStringList>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -285,8 +287,15 @@ const QImage &TBoardHighlight::CurrentLook() const
 
 void TBoardHighlight::RenderLooks()
 {
-    QImage shown(qMax(0, width()), qMax(0, height()), QImage::Format_RGB32);
+    // The looks have the pixels of the screen the highlight shows on: on a screen of two device
+    // pixels per pixel a 65 by 65 highlight is blended over 130 by 130 pixels of the photograph's
+    // twin, and its ring is as fine as the screen allows.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = ratio == 1.0 ? QSize(qMax(0, width()), qMax(0, height()))
+                                    : QSize(qMax(0, qCeil(width() * ratio)), qMax(0, qCeil(height() * ratio)));
+    QImage shown(size, QImage::Format_RGB32);
     if (!shown.isNull()) {
+        shown.setDevicePixelRatio(ratio);
         QWidget *parent = parentWidget();
         shown.fill(parent ? parent->palette().color(parent->backgroundRole()) : palette().color(QPalette::Window));
         // What the parent itself draws in this rectangle, without its child controls: at the first
@@ -294,6 +303,7 @@ void TBoardHighlight::RenderLooks()
         if (parent)
             parent->render(&shown, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
     }
+    m_looksRatio = ratio;
     m_normalLook = shown.copy();
     BlendEllipse(m_normalLook, m_highlightColor, m_normalStrength, false);
     m_hotActiveLook = shown.copy();
@@ -316,6 +326,10 @@ void TBoardHighlight::Paint(QPainter &painter)
         } else {
             m_boardMenu = nullptr;
         }
+    } else if (devicePixelRatioF() != m_looksRatio) {
+        // The window went to a screen of another device pixel ratio: the looks are made again from
+        // the picture as it is drawn there, rather than scaled.
+        RenderLooks();
     }
     painter.drawImage(0, 0, CurrentLook());
 }
@@ -399,6 +413,16 @@ void TBoardHighlight::PinPopup()
             member->m_popup->TakeFocus();
         }
     }
+    notifyGroupPinned();
+}
+
+void TBoardHighlight::notifyGroupPinned()
+{
+    QList<TBoardHighlight *> members = Group();
+    if (members.isEmpty())
+        members.append(this);
+    for (TBoardHighlight *member : std::as_const(members))
+        tk::notifyCheckedChanged(member);
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool propagate)
@@ -528,10 +552,16 @@ void TBoardHighlight::ShowPopup()
     popup->StatusMemo = memo;
     popup->LayOutControls();
 
+    // Escape closes the popup as Done does.
+    popup->setCancelButton(popup->DoneButton);
+
     popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
     popup->show();
-    if (panel)
-        panel->setFocus();
+    // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
+    // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.
+    QWidget *first = panel ? tk::firstFocusable(panel) : nullptr;
+    if (first)
+        first->setFocus();
     else
         popup->DoneButton->setFocus();
     popup->TakeFocus();

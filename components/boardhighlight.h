@@ -74,13 +74,17 @@ public:
     void MouseEnter(int param) override;
     void MouseLeave(int param) override;
 
-    // Renders the three looks from what is shown in the control's rectangle.
+    // Renders the three looks from what is shown in the control's rectangle, at the device pixels
+    // of the control's screen (each look's devicePixelRatio() tells how many per pixel).
     void RenderLooks();
     void SetPopupActive(bool active, bool propagate);
     void ClearHover();
     void PinPopup();
     // Shows the group's popup, building it on first use.
     void ShowPopup();
+    // Tells assistive technology that the group's pinned mark may have changed (pinned, or the
+    // popup shown or hidden).
+    void notifyGroupPinned();
 
     void BuildMenuItem();
     void SetMenuCheck(bool value);
@@ -119,4 +123,5 @@ private:
     bool m_pinned = false;
     QPointer<TRadioPanel> m_radioPanel;
     bool m_popupActive = false;
+    qreal m_looksRatio = 1.0; // the device pixel ratio the looks were rendered at
 };

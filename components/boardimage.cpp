@@ -14,6 +14,8 @@
 TBoardImage::TBoardImage(QWidget *parent) : TCustomPanel(parent), m_picture(new TPicture(this))
 {
     m_picture->OnChange = [this] { PictureUpdated(); };
+    // The screen it will show on, as far as it is known now: the picture decodes the variant for it.
+    m_picture->setDevicePixelRatio(devicePixelRatioF());
     setBevelOuter(tk::bvNone);
     resize(105, 105);
 }
@@ -169,6 +171,8 @@ void TBoardImage::paintEvent(QPaintEvent *)
             bool value;
             ~Restore() { flag = value; }
         } restore{m_drawing, wasDrawing};
+        // The window may have moved to a screen of another device pixel ratio.
+        m_picture->setDevicePixelRatio(devicePixelRatioF());
         m_picture->Draw(painter, TargetRect());
     });
 }

@@ -18,7 +18,7 @@ Q_MOC_INCLUDE("components/boardhighlight.h")
 class TBoardImage : public TCustomPanel
 {
     Q_OBJECT
-    Q_PROPERTY(QByteArray Picture READ pictureData WRITE setPictureData)
+    Q_PROPERTY(TPictureFile Picture READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
@@ -35,6 +35,9 @@ public:
     void setPicture(const TPicture &picture) { m_picture->Assign(picture); }
     QByteArray pictureData() const { return m_picture->Data(); }
     void setPictureData(const QByteArray &data);
+    // The picture with its higher-resolution twins; the board shows the one that suits its screen.
+    TPictureFile pictureFile() const { return m_picture->File(); }
+    void setPictureFile(const TPictureFile &file) { m_picture->Load(file); }
 
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);

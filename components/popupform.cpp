@@ -13,10 +13,10 @@
 #include <QEvent>
 
 TPopupForm::TPopupForm(TBoardHighlight *owner)
-    : TForm(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint),
+    : TForm(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Highlight(owner)
 {
+    setStayOnTop(true);
     m_leaveWatch.setInterval(50);
     connect(&m_leaveWatch, &QTimer::timeout, this, [this] { checkPointerLeft(); });
 }
@@ -63,6 +63,14 @@ void TPopupForm::TakeFocus()
         show();
     raise();
     activateWindow();
+}
+
+bool TPopupForm::event(QEvent *event)
+{
+    const bool handled = TForm::event(event);
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && Highlight)
+        Highlight->notifyGroupPinned();
+    return handled;
 }
 
 void TPopupForm::activationChanged(bool active)

@@ -20,7 +20,7 @@ class TPopupForm : public TForm
     Q_OBJECT
     Q_PROPERTY(TStatusBar *PopupStatus MEMBER PopupStatus)
 public:
-    // A sizeable tool window that stays on top, owned by the highlight.
+    // A sizeable tool window that stays above the application's other windows, owned by the highlight.
     explicit TPopupForm(TBoardHighlight *owner);
 
     TStatusBar *PopupStatus = nullptr;
@@ -58,6 +58,7 @@ public:
     void Place(const QPoint &topLeft);
 
 protected:
+    bool event(QEvent *event) override;
     void activationChanged(bool active) override;
     void leaveEvent(QEvent *event) override;
     // Sizes that depend on the frame are made again with the frame the window system gave.

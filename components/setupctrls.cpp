@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/setupctrls.h"
 
+#include "components/accessible.h"
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
 #include "components/setupsupporter.h"
@@ -15,6 +16,7 @@ namespace SetupCtrls {
 void registerSetupCtrls()
 {
     tk::registerToolkit();
+    registerAccessibility();
     tk::registerClass<TBoardImage>();
     tk::registerClass<TBoardHighlight>();
     tk::registerClass<TSetupSupporter>();

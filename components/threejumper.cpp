@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "components/threejumper.h"
 
+#include "toolkit/accessible.h"
+
 using namespace SetupCtrls;
 
 TThreeJumper::TThreeJumper(QWidget *parent) : TGraphicControl(parent)
@@ -13,6 +15,7 @@ void TThreeJumper::setJumperState(TJumperState state)
     if (state != m_state && (state != jsOpen || m_allowOpen)) {
         m_state = state;
         update();
+        tk::notifyValueChanged(this, int(state));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/graphiccontrol.h"
 
 #include <QImage>
+#include <QString>
 
 class TThreeJumper : public TGraphicControl
 {
@@ -45,6 +46,11 @@ public:
     const QImage &ResultBitmap() const { return m_canvas.result; }
     bool SwapPending() const { return m_canvas.swapPending; }
     bool PaintedOnce() const { return m_canvas.paintedOnce; }
+
+    // What a screen reader calls the shunt on the left pair (jsLeft) and on the right pair (jsRight)
+    // of the upright picture; a window names them after the captions beside the pins.
+    QString LeftPairName = QStringLiteral("left pair");
+    QString RightPairName = QStringLiteral("right pair");
 
     // Moves the shunt one step, then runs OnClick.
     void Click() override;

@@ -2,6 +2,7 @@
 #include "components/twojumper.h"
 
 #include "components/radiopanel.h"
+#include "toolkit/accessible.h"
 
 #include <QPointer>
 
@@ -15,6 +16,7 @@ void TTwoJumper::setClosed(bool closed)
     if (closed != m_closed) {
         m_closed = closed;
         update();
+        tk::notifyCheckedChanged(this);
     }
 }
 
@@ -66,6 +68,7 @@ void TTwoJumper::Click()
 {
     m_closed = !m_closed;
     update();
+    tk::notifyCheckedChanged(this);
     auto *panel = parentWidget();
     if (tk::isExactly(panel, "TRadioPanel") && static_cast<TRadioPanel *>(panel)->RadioEnabled()) {
         // The panel's change event may do anything, even destroy this jumper.

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -171,6 +172,30 @@ private slots:
         QVERIFY(!app->Terminated());
         main.Close();
         QVERIFY(app->Terminated());
+        app->setMainForm(nullptr);
+    }
+
+    void aWindowThatStaysOnTopIsKeptAboveTheMainWindowOnly()
+    {
+        // Transient for the main window, which the window manager keeps it above; never above every
+        // program's windows. A window owned by another gets its owner's window from Qt.
+        TApplication *app = TApplication::instance();
+        TForm main;
+        app->setMainForm(&main);
+        main.show();
+        TForm loose;
+        loose.setStayOnTop(true);
+        QVERIFY(loose.StayOnTop());
+        loose.show();
+        QCOMPARE(loose.windowHandle()->transientParent(), main.windowHandle());
+        QVERIFY(!loose.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        TForm plain;
+        plain.show();
+        QCOMPARE(plain.windowHandle()->transientParent(), nullptr);
+        auto *owned = new TForm(&main);
+        owned->setStayOnTop(true);
+        owned->show();
+        QCOMPARE(owned->windowHandle()->transientParent(), main.windowHandle());
         app->setMainForm(nullptr);
     }
 

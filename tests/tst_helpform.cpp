@@ -263,6 +263,7 @@ private slots:
         QCOMPARE(form.objectName(), QStringLiteral("HelpForm"));
         QCOMPARE(form.Caption(), QStringLiteral("Instructions for Settings utility"));
         QVERIFY(form.StayOnTop());
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // never above other programs
         QCOMPARE(form.position(), TForm::poMainFormCenter);
         QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), client);
 

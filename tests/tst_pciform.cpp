@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(form.objectName(), QStringLiteral("PCIForm"));
         QCOMPARE(form.Caption(), QStringLiteral("CARD-8 Cards installed"));
         QVERIFY(form.StayOnTop());
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // never above other programs
         QCOMPARE(form.position(), TForm::poDefault);
 
         QCOMPARE(form.PCIMemo->objectName(), QStringLiteral("PCIMemo"));

@@ -15,6 +15,7 @@
 #include "toolkit/statusbar.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QtTest>
 
 using namespace SetupCtrls;
@@ -101,7 +102,10 @@ private slots:
         QCOMPARE(popup->Caption(), QStringLiteral("Jumper Setup"));
         QCOMPARE(popup->Tag(), 1);
         QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
+        // Above the program's own windows only: transient for the main window, not above every program.
         QVERIFY(popup->StayOnTop());
+        QVERIFY(!popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(popup->windowHandle()->transientParent(), fixture.form->windowHandle());
         QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), client);
         QCOMPARE(QSize(popup->Width(), popup->Height()), client.grownBy(QMargins(2, 2, 2, 2)));
         // The user cannot make it smaller than it was built.

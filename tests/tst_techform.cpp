@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(form.objectName(), QStringLiteral("TechForm"));
         QCOMPARE(form.Caption(), QStringLiteral("Technical Support"));
         QVERIFY(form.StayOnTop());
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // never above other programs
         QCOMPARE(form.position(), TForm::poDefault);
         QCOMPARE(form.TechMemo->objectName(), QStringLiteral("TechMemo"));
         QVERIFY(form.TechMemo->isReadOnly());

@@ -7,6 +7,7 @@
 #include "components/setupsupporter.h"
 #include "driver/llzozivo.h"
 #include "support/testsupport.h"
+#include "support/x11windows.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
@@ -200,7 +201,23 @@ struct FailureBox
     int polls = 0;
     QStringList lines;
     QString runCaption;
+    bool aboveAnotherProgram = false;
 };
+
+// Whether the open box stays above another program's window that the user activates over it.
+bool staysAboveAnotherProgram(QMessageBox *box)
+{
+    testing::OtherProgram other;
+    if (!other.start(box->frameGeometry().adjusted(-20, -20, 20, 20)) || !other.activate())
+        return false;
+    const QDeadlineTimer deadline(3000);
+    do {
+        if (testing::above({quint64(box->winId())}, {other.window}))
+            return true;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
 
 } // namespace
 
@@ -281,6 +298,7 @@ private slots:
                 for (int i = 0; i < host->List1->count(); ++i)
                     seen.lines << host->List1->itemText(i);
                 seen.runCaption = host->Run1->text();
+                seen.aboveAnotherProgram = staysAboveAnotherProgram(open);
                 if (QAbstractButton *cancel = open->button(QMessageBox::Cancel))
                     QTest::mouseClick(cancel, Qt::LeftButton);
                 else
@@ -302,6 +320,7 @@ private slots:
         QCOMPARE(box.defaultButton, QMessageBox::Cancel);
         QVERIFY(box.stayOnTop);
         QVERIFY(box.active);
+        QVERIFY(seen.aboveAnotherProgram); // above everything until answered, unlike the guide's windows
         QVERIFY(!seen.running); // no poll while the box waits
         QCOMPARE(seen.polls, host->goodPolls + 1);
         QCOMPARE(host->firstLineAtEachPoll,

@@ -128,6 +128,8 @@ void TApplication::Terminate()
 
 QString TApplication::Title() const
 {
+    if (!m_title.isEmpty())
+        return m_title;
     const QString name = QCoreApplication::applicationName();
     return name.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).baseName() : name;
 }

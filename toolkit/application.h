@@ -39,7 +39,10 @@ public:
 
     // The standard error report: a message box with the error's text; the caller goes on.
     void ShowException(const QString &text);
+    // The application's title, the caption of its message boxes: the one set, else the
+    // application's name, else the executable's.
     QString Title() const;
+    void setTitle(const QString &title) { m_title = title; }
 
     template <class F> static void guard(F &&body)
     {
@@ -63,6 +66,7 @@ private:
     void lookAgain();
 
     QPointer<QWidget> m_mainForm;
+    QString m_title;
     bool m_terminated = false;
     bool m_inIdle = false;
     // Events delivered so far, and at the last moment the loop was about to wait: when the two are

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 const char *const clientMarker = "tk_form_client";
@@ -209,6 +210,10 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible() && m_windowState != tk::wsNormal)
         applyWindowState();
+    if (visible && !isVisible() && m_stayOnTop && !parentWidget()) {
+        create(); // the transient parent must be known before the window is mapped
+        keepAboveMainForm();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -237,12 +242,33 @@ void TForm::setMenu(TMainMenu *menu)
 
 void TForm::setStayOnTop(bool on)
 {
-    if (on == StayOnTop())
+    m_stayOnTop = on;
+    if (!on)
         return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        show();
+    // The window system tells the window manager of a transient parent only for secondary kinds of
+    // window (dialogs, tool windows); a plain window becomes a dialog.
+    if (windowType() == Qt::Window) {
+        const bool wasVisible = isVisible();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        if (wasVisible)
+            show();
+    }
+    if (isVisible())
+        keepAboveMainForm();
+}
+
+void TForm::keepAboveMainForm()
+{
+    // A window with a parent widget is transient for the parent's window already; one without is
+    // made transient for the main window. The window manager then keeps it above the main window and
+    // lets other programs' windows come in front of both.
+    if (parentWidget())
+        return;
+    QWidget *main = tk::Application()->MainForm();
+    if (!main || main == this || !main->windowHandle())
+        return;
+    if (QWindow *window = windowHandle())
+        window->setTransientParent(main->windowHandle());
 }
 
 void TForm::setMinimumOuterSize(int width, int height)

@@ -84,7 +84,10 @@ public:
     void setMenu(TMainMenu *menu);
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    bool StayOnTop() const { return windowFlags() & Qt::WindowStaysOnTopHint; }
+    // Stays on top of the application's other windows: kept above the main window while the program
+    // is the active one (transient for it; a plain window becomes a dialog for that), never above
+    // other programs' windows.
+    bool StayOnTop() const { return m_stayOnTop; }
     void setStayOnTop(bool on);
     Position position() const { return m_position; }
     void setPosition(Position position) { m_position = position; }
@@ -120,6 +123,7 @@ private:
     QMargins actualFrame() const;
     void layoutClient();
     void applyWindowState();
+    void keepAboveMainForm();
     int menuHeight() const;
 
     QWidget *m_client;
@@ -134,6 +138,7 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QSize m_minimumOuter;
     bool m_frameKnown = false;
+    bool m_stayOnTop = false;
     tk::TWindowState m_windowState = tk::wsNormal;
     tk::TAlign m_align = tk::alNone;
 };

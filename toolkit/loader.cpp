@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
+#include "toolkit/picture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -353,6 +354,8 @@ private:
             if (!value.isNull())
                 m_references.append({target, property, string(value, path), path});
             return;
+        } else if (type == QMetaType::fromType<TPictureFile>()) {
+            v = QVariant::fromValue(pictureFile(value, path));
         } else if (property.isEnumType()) {
             v = enumValue(property.enumerator(), value, path);
         } else {
@@ -419,6 +422,18 @@ private:
         if (!f.open(QIODevice::ReadOnly))
             fail(path, QStringLiteral("cannot read %1: %2").arg(file, f.errorString()));
         return f.readAll();
+    }
+
+    // A picture file with the higher-resolution twins that lie beside it (board@2x.jpg).
+    TPictureFile pictureFile(const QJsonValue &value, const QString &path) const
+    {
+        if (!value.isObject() || !value.toObject().value("file").isString())
+            fail(path, QStringLiteral("must be {\"file\": path}"));
+        try {
+            return TPictureFile::Read(value.toObject().value("file").toString());
+        } catch (const Error &e) {
+            fail(path, e.message());
+        }
     }
 
     bool setWidgetProperty(QWidget *widget, const QString &name, const QJsonValue &value, const QString &path)

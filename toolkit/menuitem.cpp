@@ -43,6 +43,16 @@ void TMenuItem::setChecked(bool checked)
     syncAction();
 }
 
+void TMenuItem::setShortCut(const QKeySequence &keys)
+{
+    if (keys == m_shortCut)
+        return;
+    m_shortCut = keys;
+    m_action->setShortcut(keys);
+    // The program's popups and secondary windows are windows of their own: the key works in any.
+    m_action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 void TMenuItem::syncAction()
 {
     m_action->setText(m_caption);

@@ -7,6 +7,7 @@
 
 #include "toolkit/types.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@ class TMenuItem : public QObject
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
+    Q_PROPERTY(QKeySequence ShortCut READ ShortCut WRITE setShortCut)
     Q_PROPERTY(tk::TNotifyEvent OnClick MEMBER OnClick)
 public:
     explicit TMenuItem(QObject *owner = nullptr);
@@ -30,6 +32,10 @@ public:
     void setCaption(const QString &caption);
     bool Checked() const { return m_checked; }
     void setChecked(bool checked);
+    // A key that chooses the item from any window of the program; the menu shows it beside the
+    // caption.
+    QKeySequence ShortCut() const { return m_shortCut; }
+    void setShortCut(const QKeySequence &keys);
     tk::TNotifyEvent OnClick;
 
     int Count() const { return int(m_items.size()); }
@@ -53,6 +59,7 @@ private:
 
     QString m_caption;
     bool m_checked = false;
+    QKeySequence m_shortCut;
     QList<TMenuItem *> m_items;
     TMenuItem *m_parent = nullptr;
     QAction *m_action = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/toolkit.h"
 
+#include "toolkit/accessible.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
 #include "toolkit/label.h"
@@ -17,6 +18,7 @@ void registerToolkit()
     if (done)
         return;
     done = true;
+    registerAccessibility();
     registerClass<TMainMenu>();
     registerClass<TMenuItem>();
     registerClass<TLabel>();

@@ -2,9 +2,13 @@
 // make-board-photo: draws the top view of the USB-PELLIX4 board that the guide shows
 // (resources/board.jpg) and writes it as the guide needs it: 600 by 574 pixels,
 // progressive JPEG, three 8-bit components, 72 dots per inch, with an embedded sRGB profile.
+// With --scale 2 it draws the same board at twice the resolution for screens with two device
+// pixels per pixel (resources/board@2x.jpg: 1200 by 1148 pixels, 144 dots per inch).
 //
-//   make-board-photo OUTPUT.jpg [--quality N] [--overlay OVERLAY.png]
+//   make-board-photo OUTPUT.jpg [--scale 1|2] [--quality N] [--overlay OVERLAY.png]
 //
+// The drawing is made in the picture's own 600 by 574 coordinates whatever the scale; only the
+// pixel work (noise, blurs, compositing) runs on the pixels of the output.
 // --overlay also writes the picture with the eight highlight rectangles of the main window's
 // declared content and their inscribed ellipses drawn over it, to check that every
 // highlight sits on the part it names. The drawing is deterministic (a fixed random seed), so the
@@ -33,6 +37,30 @@ namespace {
 
 constexpr int W = 600;
 constexpr int H = 574;
+
+// Output pixels per picture pixel, and the output's size.
+int S = 1;
+int deviceWidth() { return W * S; }
+int deviceHeight() { return H * S; }
+
+// Where the middle of output pixel i lies in picture coordinates (i itself at scale 1).
+double logical(int i) { return S == 1 ? double(i) : std::max(0.0, (i + 0.5) / S - 0.5); }
+
+// A painter on an output-sized image that draws in picture coordinates.
+void drawInPictureCoordinates(QPainter &p)
+{
+    if (S != 1)
+        p.scale(S, S);
+}
+
+// Draws an output-sized image over the whole of p's output-sized device, pixel for pixel.
+void drawPixels(QPainter &p, const QImage &image)
+{
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, image);
+    p.restore();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Random numbers and noise
@@ -141,9 +169,9 @@ const QColor kGold(214, 176, 92);
 
 struct Layers
 {
-    QImage board{W, H, QImage::Format_RGB32};
-    QImage shadow{W, H, QImage::Format_ARGB32_Premultiplied};
-    QImage parts{W, H, QImage::Format_ARGB32_Premultiplied};
+    QImage board{deviceWidth(), deviceHeight(), QImage::Format_RGB32};
+    QImage shadow{deviceWidth(), deviceHeight(), QImage::Format_ARGB32_Premultiplied};
+    QImage parts{deviceWidth(), deviceHeight(), QImage::Format_ARGB32_Premultiplied};
     QPainter pb, ps, pp;
     Layers()
     {
@@ -152,8 +180,10 @@ struct Layers
         pb.begin(&board);
         ps.begin(&shadow);
         pp.begin(&parts);
-        for (QPainter *p : {&pb, &ps, &pp})
+        for (QPainter *p : {&pb, &ps, &pp}) {
+            drawInPictureCoordinates(*p);
             p->setRenderHint(QPainter::Antialiasing);
+        }
         pb.setRenderHint(QPainter::TextAntialiasing);
         pp.setRenderHint(QPainter::TextAntialiasing);
     }
@@ -454,13 +484,13 @@ void passive(Layers &L, QPointF c, bool vertical, Passive kind, double len = 10,
     if (vertical)
         t.rotate(90);
     L.pb.save();
-    L.pb.setTransform(t);
+    L.pb.setTransform(t, true);
     pad(L.pb, QRectF(-len / 2 - 1.5, -wid / 2 - 0.8, 4.2, wid + 1.6));
     pad(L.pb, QRectF(len / 2 - 2.7, -wid / 2 - 0.8, 4.2, wid + 1.6));
     L.pb.restore();
     L.castShadow(t.map(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }())), 1.4, 110);
     L.pp.save();
-    L.pp.setTransform(t);
+    L.pp.setTransform(t, true);
     QColor body = kind == Passive::Resistor ? QColor(28, 28, 30)
                   : kind == Passive::Capacitor ? QColor(168, 128, 84)
                                                : QColor(46, 46, 48);
@@ -494,7 +524,7 @@ void tantalum(Layers &L, QPointF c, bool vertical, const QString &name, QPointF 
     if (vertical)
         t.rotate(90);
     L.pb.save();
-    L.pb.setTransform(t);
+    L.pb.setTransform(t, true);
     pad(L.pb, QRectF(-len / 2 - 2, -wid / 2 + 1, 5, wid - 2));
     pad(L.pb, QRectF(len / 2 - 3, -wid / 2 + 1, 5, wid - 2));
     L.pb.restore();
@@ -502,7 +532,7 @@ void tantalum(Layers &L, QPointF c, bool vertical, const QString &name, QPointF 
     outline.addRect(QRectF(-len / 2 + 1.5, -wid / 2, len - 3, wid));
     L.castShadow(t.map(outline), 3.0, 130);
     L.pp.save();
-    L.pp.setTransform(t);
+    L.pp.setTransform(t, true);
     L.pp.setPen(Qt::NoPen);
     L.pp.setBrush(QColor(168, 170, 166));
     L.pp.drawRect(QRectF(-len / 2, -wid / 2 + 2, len, wid - 4));
@@ -990,10 +1020,10 @@ QImage drawBoard()
     // The table under the board, and the board's outline.
     {
         ValueNoise n(60, rng);
-        for (int y = 0; y < H; ++y) {
+        for (int y = 0; y < deviceHeight(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(L.board.scanLine(y));
-            for (int x = 0; x < W; ++x) {
-                const double f = 1.0 + 0.05 * n.at(x, y);
+            for (int x = 0; x < deviceWidth(); ++x) {
+                const double f = 1.0 + 0.05 * n.at(logical(x), logical(y));
                 line[x] = qRgb(clamp255(kBackground.red() * f), clamp255(kBackground.green() * f),
                                clamp255(kBackground.blue() * f));
             }
@@ -1004,16 +1034,17 @@ QImage drawBoard()
     boardPath.addRoundedRect(boardRect, 11, 11);
     {
         // the board's own shadow on the table
-        QImage s(W, H, QImage::Format_ARGB32_Premultiplied);
+        QImage s(deviceWidth(), deviceHeight(), QImage::Format_ARGB32_Premultiplied);
         s.fill(Qt::transparent);
         QPainter p(&s);
+        drawInPictureCoordinates(p);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 170));
         p.drawPath(boardPath.translated(2, 3));
         p.end();
-        boxBlur(s, 2);
-        L.pb.drawImage(0, 0, s);
+        boxBlur(s, 2 * S);
+        drawPixels(L.pb, s);
     }
     L.pb.setPen(QPen(QColor(176, 164, 112), 1.6)); // the cut edge of the laminate
     L.pb.setBrush(kLaminate);
@@ -1130,22 +1161,25 @@ QImage drawBoard()
 
     // Mask texture: a gentle mottling and grain over the whole board.
     {
-        QImage maskImg(W, H, QImage::Format_Grayscale8);
+        QImage maskImg(deviceWidth(), deviceHeight(), QImage::Format_Grayscale8);
         maskImg.fill(0);
         QPainter mp(&maskImg);
+        drawInPictureCoordinates(mp);
         mp.setRenderHint(QPainter::Antialiasing);
         mp.setPen(Qt::NoPen);
         mp.setBrush(Qt::white);
         mp.drawPath(boardPath);
         mp.end();
         ValueNoise coarse(45, rng), fine(7, rng);
-        for (int y = 0; y < H; ++y) {
+        for (int y = 0; y < deviceHeight(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(L.board.scanLine(y));
             const uchar *m = maskImg.constScanLine(y);
-            for (int x = 0; x < W; ++x) {
+            const double ly = logical(y);
+            for (int x = 0; x < deviceWidth(); ++x) {
                 if (!m[x])
                     continue;
-                const double f = 1.0 + (0.045 * coarse.at(x, y) + 0.03 * fine.at(x, y)) * m[x] / 255.0;
+                const double lx = logical(x);
+                const double f = 1.0 + (0.045 * coarse.at(lx, ly) + 0.03 * fine.at(lx, ly)) * m[x] / 255.0;
                 const QRgb c = line[x];
                 line[x] = qRgb(clamp255(qRed(c) * f), clamp255(qGreen(c) * f), clamp255(qBlue(c) * f));
             }
@@ -1266,13 +1300,14 @@ QImage drawBoard()
     L.end();
 
     // Composite: board, the blurred shadows, the parts, then the LED's light.
-    boxBlur(L.shadow, 2);
-    boxBlur(L.shadow, 1);
+    boxBlur(L.shadow, 2 * S);
+    boxBlur(L.shadow, 1 * S);
     QImage img = L.board;
     {
         QPainter p(&img);
         p.drawImage(0, 0, L.shadow);
         p.drawImage(0, 0, L.parts);
+        drawInPictureCoordinates(p);
         p.setRenderHint(QPainter::Antialiasing);
         p.setCompositionMode(QPainter::CompositionMode_Screen);
         for (const Glow &g : glows) {
@@ -1294,19 +1329,21 @@ QImage drawBoard()
     // a little sensor noise.
     {
         QImage soft = img;
-        boxBlur(soft, 1);
-        for (int y = 0; y < H; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-            const auto *sl = reinterpret_cast<const QRgb *>(soft.constScanLine(y));
-            for (int x = 0; x < W; ++x) {
+        boxBlur(soft, 1 * S);
+        for (int y0 = 0; y0 < deviceHeight(); ++y0) {
+            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y0));
+            const auto *sl = reinterpret_cast<const QRgb *>(soft.constScanLine(y0));
+            const double y = logical(y0);
+            for (int x0 = 0; x0 < deviceWidth(); ++x0) {
+                const double x = logical(x0);
                 const double dx = (x - W * 0.45) / W, dy = (y - H * 0.42) / H;
                 const double light = 1.06 - 0.1 * (x / double(W) + y / double(H)) * 0.5 - 0.22 * (dx * dx + dy * dy);
                 const double sheen = 0.035 * std::exp(-std::pow((x * 0.8 + y - 330.0) / 170.0, 2));
                 const double n = rng.gauss() * 1.3 + sheen * 255 * 0.4;
-                const QRgb a = line[x], b = sl[x];
+                const QRgb a = line[x0], b = sl[x0];
                 auto mix = [&](int ca, int cb) { return (0.65 * ca + 0.35 * cb) * light + n; };
-                line[x] = qRgb(clamp255(mix(qRed(a), qRed(b))), clamp255(mix(qGreen(a), qGreen(b))),
-                               clamp255(mix(qBlue(a), qBlue(b))));
+                line[x0] = qRgb(clamp255(mix(qRed(a), qRed(b))), clamp255(mix(qGreen(a), qGreen(b))),
+                                clamp255(mix(qBlue(a), qBlue(b))));
             }
         }
     }
@@ -1372,8 +1409,8 @@ bool writeJpeg(const QImage &image, const char *path, int quality)
     cinfo.JFIF_major_version = 1;
     cinfo.JFIF_minor_version = 1;
     cinfo.density_unit = 1; // dots per inch
-    cinfo.X_density = 72;
-    cinfo.Y_density = 72;
+    cinfo.X_density = UINT16(72 * S);
+    cinfo.Y_density = UINT16(72 * S);
     cinfo.optimize_coding = TRUE;
     jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
@@ -1392,6 +1429,7 @@ QImage overlay(const QImage &photo)
 {
     QImage img = photo.convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
+    drawInPictureCoordinates(p);
     p.setRenderHint(QPainter::Antialiasing);
     for (const Highlight &h : kHighlights) {
         const QColor c = h.settings ? QColor(255, 230, 0) : QColor(60, 160, 255);
@@ -1421,6 +1459,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--quality") && i + 1 < argc)
             quality = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc)
+            S = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--overlay") && i + 1 < argc)
             overlayPath = argv[++i];
         else if (argv[i][0] != '-' && !output)
@@ -1430,8 +1470,8 @@ int main(int argc, char **argv)
             break;
         }
     }
-    if (!output || quality < 1 || quality > 100) {
-        std::fprintf(stderr, "usage: %s OUTPUT.jpg [--quality N] [--overlay OVERLAY.png]\n", argv[0]);
+    if (!output || quality < 1 || quality > 100 || S < 1 || S > 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.jpg [--scale 1|2] [--quality N] [--overlay OVERLAY.png]\n", argv[0]);
         return 2;
     }
     const QImage photo = drawBoard();

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's pictures of the real program on an X server, as a user sees it:
 #   docs/mainwindow.png   the main window with the board after start-up (help window closed)
+#   docs/mainwindow@2x.png  the same at two device pixels per pixel (QT_SCALE_FACTOR=2 on a
+#                         2560x2048 screen of its own): the photograph's twin and the highlights
 #   docs/highlights.png   one spot of the board in its three looks: normal, hover, pinned
 #   docs/mode-popup.png   the mode popup in "RS 485 Two Wire Mode-TERM", set by clicking the jumpers
 #   docs/help.png         the help window
@@ -19,7 +21,7 @@ build=${1:-build}
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target Settings jumper-demo >/dev/null
 
-cleanup() { kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; }
+cleanup() { kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} ${wm2_pid:-} ${xvfb2_pid:-} 2>/dev/null || true; }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   display_number=$((300 + RANDOM % 100))
@@ -129,4 +131,29 @@ app_pid=$!
 demo=$(window '^Jumper demo$')
 sleep 0.5
 import -window "$demo" -frame docs/jumpers.png 2>/dev/null || import -window "$demo" docs/jumpers.png
-echo "screenshots: docs/mainwindow.png docs/highlights.png docs/mode-popup.png docs/help.png docs/support.png docs/jumpers.png"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The main window at two device pixels per pixel, on a screen twice the size of the one above.
+display2=$((400 + RANDOM % 100))
+while [ -e "/tmp/.X${display2}-lock" ]; do display2=$((display2 + 1)); done
+Xvfb ":${display2}" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb2_pid=$!
+export DISPLAY=":${display2}"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm2_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+QT_SCALE_FACTOR=2 "$build/app/Settings" >/dev/null 2>&1 &
+app_pid=$!
+window '^Setup$' >/dev/null
+help=$(window '^Instructions for Settings utility$')
+sleep 0.5
+xdotool windowactivate --sync "$help"
+xdotool key --clearmodifiers alt+F4
+gone '^Instructions for Settings utility$'
+xdotool mousemove 10 2000
+sleep 0.5
+grab docs/mainwindow@2x.png
+echo "screenshots: docs/mainwindow.png docs/mainwindow@2x.png docs/highlights.png docs/mode-popup.png docs/help.png"\
+  "docs/support.png docs/jumpers.png"

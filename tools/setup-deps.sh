@@ -6,9 +6,16 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
+  help2man           # the man page, made from --help at build time
+  dpkg-dev           # dpkg-shlibdeps: the Debian package's dependencies
+  lintian            # checks the Debian package (tests/package/check.sh)
+  desktop-file-utils # desktop-file-validate (tests/package/check.sh)
+  appstream          # appstreamcli validate (tests/package/check.sh)
   clang libclang-rt-14-dev # the fuzz targets: clang's libFuzzer with its sanitizer runtimes
   libxtst-dev              # the monkey test sends real input through the X server (XTest)
   strace                   # the check that the program writes no files
+  # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
+  dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "app/appicon.h"
+
+#include "components/jumperdrawing.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr tk::TColor boardGreen = 0x3F6F1F; // RGB 31, 111, 63
+const QColor boardEdge(21, 77, 44);
+
+// Where the parts of the icon lie at one size.
+struct Layout
+{
+    int margin, inner;        // the tile's square
+    double edge, radius;      // its outline's width and its corners' radius
+    int jumperWidth, jumperHeight, left, top, gap; // the upper jumper; the lower one lies gap below
+};
+
+Layout layoutFor(int size)
+{
+    Layout l;
+    // The smallest jumper that still shows three pins is 14 by 5 pixels: at 16 pixels the tile
+    // takes the whole icon.
+    l.margin = size / 32;
+    l.inner = size - 2 * l.margin;
+    l.edge = std::max(1.0, size / 48.0);
+    l.radius = l.inner * 0.18;
+    l.jumperWidth = std::max(14, JumperDrawing::nearest(l.inner * 0.84));
+    l.jumperHeight = std::max(5, JumperDrawing::nearest(l.jumperWidth * 0.32));
+    l.gap = std::max(2, JumperDrawing::nearest(l.inner * 0.12));
+    l.left = (size - l.jumperWidth) / 2;
+    l.top = (size - 2 * l.jumperHeight - l.gap) / 2;
+    return l;
+}
+
+QImage jumper(const Layout &l, SetupCtrls::TJumperState state)
+{
+    JumperDrawing::Look look;
+    look.background = boardGreen;
+    QImage image(l.jumperWidth, l.jumperHeight, QImage::Format_RGB32);
+    JumperDrawing::drawThreePin(image, look, state);
+    return image;
+}
+
+} // namespace
+
+QImage drawAppIcon(int size)
+{
+    QImage icon(std::max(size, 0), std::max(size, 0), QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    if (size <= 0)
+        return icon;
+    const Layout l = layoutFor(size);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(boardEdge, l.edge));
+    painter.setBrush(tk::toQColor(boardGreen));
+    const double e = l.edge / 2;
+    painter.drawRoundedRect(QRectF(l.margin, l.margin, l.inner, l.inner).adjusted(e, e, -e, -e), l.radius, l.radius);
+    painter.drawImage(l.left, l.top, jumper(l, SetupCtrls::jsLeft));
+    painter.drawImage(l.left, l.top + l.jumperHeight + l.gap, jumper(l, SetupCtrls::jsRight));
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray appIconSvg()
+{
+    constexpr int size = 256;
+    const Layout l = layoutFor(size);
+    const double e = l.edge / 2;
+    QByteArray svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+               .arg(size).toUtf8();
+    svg += QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"%4\" stroke=\"%5\" "
+                          "stroke-width=\"%6\"/>\n")
+               .arg(l.margin + e).arg(l.inner - 2 * e).arg(l.radius)
+               .arg(tk::toQColor(boardGreen).name(), boardEdge.name()).arg(l.edge).toUtf8();
+    svg += "<g shape-rendering=\"crispEdges\">\n";
+    const QRgb background = tk::toQColor(boardGreen).rgb();
+    const SetupCtrls::TJumperState states[] = {SetupCtrls::jsLeft, SetupCtrls::jsRight};
+    for (int k = 0; k < 2; ++k) {
+        const QImage image = jumper(l, states[k]);
+        const int top = l.top + k * (l.jumperHeight + l.gap);
+        // Runs of one colour in a row; a run that repeats in the rows below grows into one rectangle.
+        struct Run { int x, width, y, height; QRgb colour; };
+        QList<Run> pending;
+        auto flush = [&](const Run &r) {
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                       .arg(l.left + r.x).arg(top + r.y).arg(r.width).arg(r.height)
+                       .arg(QColor(r.colour).name()).toUtf8();
+        };
+        for (int y = 0; y <= image.height(); ++y) {
+            QList<Run> row;
+            if (y < image.height()) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width();) {
+                    int end = x + 1;
+                    while (end < image.width() && line[end] == line[x])
+                        ++end;
+                    if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) != background)
+                        row.append({x, end - x, y, 1, line[x] | 0xFF000000u});
+                    x = end;
+                }
+            }
+            QList<Run> next;
+            for (Run &r : row) {
+                auto same = std::find_if(pending.begin(), pending.end(), [&](const Run &o) {
+                    return o.x == r.x && o.width == r.width && o.colour == r.colour;
+                });
+                if (same != pending.end()) {
+                    r.y = same->y;
+                    r.height = same->height + 1;
+                    pending.erase(same);
+                }
+                next.append(r);
+            }
+            for (const Run &r : pending)
+                flush(r);
+            pending = next;
+        }
+    }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
+QIcon appIcon()
+{
+    // The window system gets every picture of the icon with each window: the largest, for docks
+    // and task switchers on dense screens, is 128 pixels.
+    QIcon icon;
+    for (int size : appIconSizes) {
+        if (size <= 128)
+            icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
+    }
+    return icon;
+}
+
+} // namespace app

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "app/commandline.h"
+
+#include "app/identity.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace app {
+
+namespace {
+
+// Qt's own options, which the application object takes out of the arguments: with a value, and
+// without one.
+const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                      "qwindowgeometry", "geometry", "qwindowicon", "qwindowtitle",
+                                      "session", "display", "name", "visual", "style", "stylesheet",
+                                      "qmljsdebugger"};
+const char *const qtFlagOptions[] = {"reverse", "nograb", "dograb", "widgetcount"};
+
+QString usage()
+{
+    return QStringLiteral("Usage: %1 [options]\n"
+                          "%2.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Displays this help and exits.\n"
+                          "  -v, --version  Displays the version and exits.\n"
+                          "\n"
+                          "Qt's standard options, such as -platform, -display and -style, are accepted as well.\n")
+        .arg(QLatin1String(identity::executable), QLatin1String(identity::summary));
+}
+
+QString noDisplay()
+{
+    return QStringLiteral("%1: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.")
+        .arg(QLatin1String(identity::executable));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt spells its options with one dash: -platform is one option, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : qtValueOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    for (const char *name : qtFlagOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    if (!error.isEmpty())
+        return {CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage()};
+    if (parser.isSet(help))
+        return {CommandLine::Help, usage()};
+    if (parser.isSet(version))
+        return {CommandLine::Version,
+                QStringLiteral("%1 %2\n").arg(QLatin1String(identity::executable), QLatin1String(identity::version))};
+    return {};
+}
+
+DisplayEnvironment DisplayEnvironment::current()
+{
+    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+            qEnvironmentVariable("QT_QPA_PLATFORM")};
+}
+
+QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment)
+{
+    QString platform = environment.platform;
+    QString display = environment.display;
+    // The arguments as Qt reads them: one or two dashes, the value in the next argument.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        QString arg = arguments.at(i);
+        if (arg.startsWith(QLatin1String("--")))
+            arg.remove(0, 1);
+        if (arg == QLatin1String("-platform"))
+            platform = arguments.at(++i);
+        else if (arg == QLatin1String("-display"))
+            display = arguments.at(++i);
+    }
+    // Unset, Qt takes X11, or Wayland in a Wayland session: either server will do. A list of
+    // platforms is tried in order: one that can start is enough.
+    const bool x11 = !display.isEmpty();
+    const bool wayland = !environment.waylandDisplay.isEmpty();
+    if (platform.isEmpty())
+        return x11 || wayland ? QString() : noDisplay();
+    for (const QString &entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
+            return {};
+    }
+    return noDisplay();
+}
+
+} // namespace app

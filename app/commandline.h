@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The program's command line and its check for a display, both before the application object exists:
+// asking for help or the version, or giving a wrong option, must work without a window system, and a
+// missing display is told in one line instead of the platform plugin's abort.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+struct CommandLine
+{
+    enum Action { Run, Help, Version, Error };
+    Action action = Run;
+    // Help, Version: the text for standard output. Error: the error line, then the usage.
+    QString text;
+};
+
+// Parses the arguments (the program's own path first). Besides --help and --version, the options of
+// Qt's window system (-platform, -display, -style, ...) are accepted and left to the application
+// object; anything else, arguments without a dash included, is an error.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// What decides whether a display server is needed: the environment of the process.
+struct DisplayEnvironment
+{
+    QString display;        // DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
+    QString platform;       // QT_QPA_PLATFORM
+    static DisplayEnvironment current();
+};
+
+// Empty when the window system that Qt is going to use has its display, or needs none (offscreen,
+// for example); otherwise the one line to tell the user. The platform is the last -platform
+// argument, else QT_QPA_PLATFORM, else X11; -display names an X server as DISPLAY does.
+QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment);
+
+} // namespace app

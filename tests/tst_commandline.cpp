@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The command line, read before the application object exists: help and version, Qt's own options
+// passed on, wrong options and stray arguments refused with the usage; and whether the window
+// system that Qt will pick has the display it needs.
+#include "app/commandline.h"
+#include "app/identity.h"
+
+#include <QtTest>
+
+using app::CommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLine::Action>("action");
+        QTest::addColumn<QString>("firstLine"); // empty: no text
+
+        const QString usage = QStringLiteral("Usage: %1 [options]").arg(QLatin1String(app::identity::executable));
+        const QString version = QStringLiteral("%1 %2").arg(QLatin1String(app::identity::executable),
+                                                             QLatin1String(app::identity::version));
+        const QString prefix = QLatin1String(app::identity::executable) + QStringLiteral(": ");
+        QTest::newRow("nothing") << QStringList() << CommandLine::Run << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << CommandLine::Help << usage;
+        QTest::newRow("--help") << QStringList{"--help"} << CommandLine::Help << usage;
+        QTest::newRow("-?") << QStringList{"-?"} << CommandLine::Help << usage;
+        QTest::newRow("-v") << QStringList{"-v"} << CommandLine::Version << version;
+        QTest::newRow("--version") << QStringList{"--version"} << CommandLine::Version << version;
+        QTest::newRow("Qt: -platform offscreen") << QStringList{"-platform", "offscreen"} << CommandLine::Run << QString();
+        QTest::newRow("Qt: --style=fusion -reverse") << QStringList{"--style=fusion", "-reverse"} << CommandLine::Run << QString();
+        QTest::newRow("Qt: -display :5 -name x") << QStringList{"-display", ":5", "-name", "x"} << CommandLine::Run << QString();
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << CommandLine::Error
+                                        << prefix + QStringLiteral("Unknown option 'frobnicate'.");
+        QTest::newRow("unknown short options") << QStringList{"-x"} << CommandLine::Error
+                                               << prefix + QStringLiteral("Unknown option 'x'.");
+        QTest::newRow("unknown option beside --help") << QStringList{"--help", "--frobnicate"} << CommandLine::Error
+                                                      << prefix + QStringLiteral("Unknown option 'frobnicate'.");
+        QTest::newRow("a value for --version") << QStringList{"--version=2"} << CommandLine::Error
+                                               << prefix + QStringLiteral("Unexpected value after '--version'.");
+        QTest::newRow("Qt option without its value") << QStringList{"-platform"} << CommandLine::Error
+                                                     << prefix + QStringLiteral("Missing value after '-platform'.");
+        QTest::newRow("argument") << QStringList{"board.jpg"} << CommandLine::Error
+                                  << prefix + QStringLiteral("Unexpected argument 'board.jpg'.");
+    }
+
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLine::Action, action);
+        QFETCH(QString, firstLine);
+        arguments.prepend(QStringLiteral("/usr/bin/whatever"));
+        const CommandLine result = app::parseCommandLine(arguments);
+        QCOMPARE(result.action, action);
+        QCOMPARE(result.text.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QVERIFY(result.text.isEmpty() || result.text.endsWith(QLatin1Char('\n')));
+        // A mistake is followed by the usage, as --help gives it.
+        if (action == CommandLine::Error) {
+            const QString help = app::parseCommandLine({QStringLiteral("x"), QStringLiteral("--help")}).text;
+            QCOMPARE(result.text.section(QLatin1Char('\n'), 1), help);
+        }
+    }
+
+    void helpListsItsOptions()
+    {
+        const QString help = app::parseCommandLine({QStringLiteral("x"), QStringLiteral("-h")}).text;
+        QVERIFY(help.contains(QLatin1String("\n  -h, --help ")));
+        QVERIFY(help.contains(QLatin1String("\n  -v, --version ")));
+        QVERIFY(help.contains(QLatin1String(app::identity::summary)));
+    }
+
+    void missingDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("missing");
+
+        QTest::newRow("nothing") << QStringList() << "" << "" << "" << true;
+        QTest::newRow("X11") << QStringList() << ":0" << "" << "" << false;
+        QTest::newRow("Wayland") << QStringList() << "" << "wayland-0" << "" << false;
+        QTest::newRow("offscreen") << QStringList() << "" << "" << "offscreen" << false;
+        QTest::newRow("xcb without X11") << QStringList() << "" << "wayland-0" << "xcb" << true;
+        QTest::newRow("wayland without Wayland") << QStringList() << ":0" << "" << "wayland" << true;
+        QTest::newRow("wayland-egl without Wayland") << QStringList() << ":0" << "" << "wayland-egl" << true;
+        QTest::newRow("xcb with arguments") << QStringList() << ":0" << "" << "xcb:nodrag" << false;
+        QTest::newRow("list: wayland;xcb with X11") << QStringList() << ":0" << "" << "wayland;xcb" << false;
+        QTest::newRow("list: wayland;xcb with nothing") << QStringList() << "" << "" << "wayland;xcb" << true;
+        QTest::newRow("list: xcb;offscreen") << QStringList() << "" << "" << "xcb;offscreen" << false;
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << "" << "" << "" << false;
+        QTest::newRow("--platform xcb over offscreen") << QStringList{"--platform", "xcb"} << "" << "" << "offscreen" << true;
+        QTest::newRow("-display") << QStringList{"-display", ":3"} << "" << "" << "" << false;
+        QTest::newRow("-display without a value") << QStringList{"-display"} << "" << "" << "" << true;
+    }
+
+    void missingDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, platform);
+        QFETCH(bool, missing);
+        arguments.prepend(QStringLiteral("/usr/bin/whatever"));
+        const QString line = app::missingDisplay(arguments, {display, wayland, platform});
+        QCOMPARE(!line.isEmpty(), missing);
+        if (missing) {
+            QVERIFY(!line.contains(QLatin1Char('\n')));
+            QVERIFY(line.contains(QLatin1String("DISPLAY")));
+            QVERIFY(line.contains(QLatin1String("WAYLAND_DISPLAY")));
+        }
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/accessible.h"
+
+#include "toolkit/combobox.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace tk {
+
+namespace {
+
+QString stripMnemonics(QString text)
+{
+    // "&&" stands for a literal ampersand; a single one marks the mnemonic.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x01), QLatin1Char('&'));
+    return text;
+}
+
+// A window: the main window (no owner) is a frame, every window that belongs to another one (popups,
+// the help, support and cards windows) a dialog. The name is the caption.
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A drop-down list box. Qt's own interface names such a box by its current value on Linux; a screen
+// reader then announces "RS 232 Mode, combo box, RS 232 Mode" and never what the list is for. This one
+// takes its name from the accessible name given to it or from a label whose buddy it is, and keeps the
+// value apart. Children as Qt's own: the drop-down list, then the text field of an editable box.
+class ComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ComboBoxAccessible(TComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->lineEdit() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            const QList<QLabel *> labels = widget()->window()->findChildren<QLabel *>();
+            for (const QLabel *label : labels)
+                if (label->buddy() == widget())
+                    return stripMnemonics(label->text());
+            return labelBeside(widget());
+        }
+        case QAccessible::Value: return combo()->currentText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view() && combo()->view()->isVisible();
+        s.editable = combo()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (combo()->view() && combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *toolkitFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("TForm"))
+        return new FormAccessible(static_cast<TForm *>(object));
+    if (className == QLatin1String("TComboBox"))
+        return new ComboBoxAccessible(static_cast<TComboBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void registerAccessibility()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QAccessible::installFactory(toolkitFactory);
+}
+
+QString labelBeside(const QWidget *control)
+{
+    const QWidget *parent = control ? control->parentWidget() : nullptr;
+    if (!parent)
+        return QString();
+    const QRect bounds = control->geometry();
+    const int middle = bounds.top() + bounds.height() / 2;
+    const TLabel *best = nullptr;
+    int bestGap = bounds.height() + 1;
+    const QList<TLabel *> labels = parent->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const TLabel *label : labels) {
+        const QRect r = label->geometry();
+        if (middle < r.top() || middle > r.bottom() || label->text().isEmpty())
+            continue;
+        int gap;
+        if (r.left() > bounds.right())
+            gap = r.left() - bounds.right() - 1;
+        else if (r.right() < bounds.left())
+            gap = bounds.left() - r.right() - 1;
+        else
+            continue; // over the control, not beside it
+        if (gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    return best ? stripMnemonics(best->text()) : QString();
+}
+
+QWidget *firstFocusable(QWidget *container)
+{
+    if (!container)
+        return nullptr;
+    // The focus chain runs through the whole window; it is walked once round at most.
+    const int limit = int(container->window()->findChildren<QWidget *>().size()) + 1;
+    QWidget *w = container->nextInFocusChain();
+    for (int i = 0; w && w != container && i < limit; ++i, w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(container))
+            return w;
+    }
+    return nullptr;
+}
+
+void notifyCheckedChanged(QWidget *control)
+{
+    if (!control || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyValueChanged(QWidget *control, int value)
+{
+    if (!control || !QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(control, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace tk

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// What assistive technology (a screen reader, through AT-SPI on Linux) sees of the toolkit's windows
+// and controls: windows as frames and dialogs named by their captions, a drop-down list named by its
+// label rather than by its value; plus the helpers that the components' own interfaces share: the
+// label beside a control, the first control of a container that takes the focus, and the events that
+// tell a screen reader that a control's checked state or value changed.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+
+// Installs the toolkit's accessibility factory (idempotent).
+void registerAccessibility();
+
+// The caption of the label on the control's row, on the same parent: the TLabel whose rows hold the
+// control's middle row and whose nearer side lies at most the control's height away from the
+// control's left or right side; the nearest wins. Empty when there is none.
+QString labelBeside(const QWidget *control);
+
+// The first descendant of container, in focus order, that takes the focus by Tab and can take it now
+// (enabled, not hidden within the container); none when there is none.
+QWidget *firstFocusable(QWidget *container);
+
+// Tell assistive technology that the control's checked state, or its value, has changed.
+void notifyCheckedChanged(QWidget *control);
+void notifyValueChanged(QWidget *control, int value);
+
+} // namespace tk
