@@ -22,6 +22,8 @@ stop_all() {
 trap stop_all EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+# LeakSanitizer cannot run under ptrace; in a sanitizer build the other checks look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 trace=$work/trace
 
 xdotool mousemove 1 1

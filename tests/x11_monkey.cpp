@@ -467,7 +467,8 @@ private:
                 pinned = pinned || member->Pinned();
             }
             const bool shown = popup && popup->isVisible();
-            if (shown && !screen.contains(popup->frameGeometry()))
+            // A maximised window's frame borders lie just beyond the screen, as the window manager puts them.
+            if (shown && !popup->isMaximized() && !screen.contains(popup->frameGeometry()))
                 return QStringLiteral("the popup of %1 at %2,%3 %4x%5 leaves the screen")
                     .arg(h->objectName())
                     .arg(popup->frameGeometry().x())

@@ -356,6 +356,7 @@ private:
             return;
         } else if (type == QMetaType::fromType<TPictureFile>()) {
             v = QVariant::fromValue(pictureFile(value, path));
+            from = value.toObject().value("file").toString() + QStringLiteral(": ");
         } else if (property.isEnumType()) {
             v = enumValue(property.enumerator(), value, path);
         } else {
@@ -429,10 +430,14 @@ private:
     {
         if (!value.isObject() || !value.toObject().value("file").isString())
             fail(path, QStringLiteral("must be {\"file\": path}"));
+        const QString file = value.toObject().value("file").toString();
+        // Only a regular file has an end: a device or a pipe could be read for ever.
+        if (const QFileInfo info(file); info.exists() && !info.isFile())
+            fail(path, QStringLiteral("%1 is not a file").arg(file));
         try {
-            return TPictureFile::Read(value.toObject().value("file").toString());
+            return TPictureFile::Read(file);
         } catch (const Error &e) {
-            fail(path, e.message());
+            fail(path, file + QStringLiteral(": ") + e.message());
         }
     }
 
