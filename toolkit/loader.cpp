@@ -578,9 +578,10 @@ void decodePicturesAhead(const QString &path)
             if (!name.isString())
                 continue;
             // The plain picture, what a screen of one device pixel per pixel shows; the screen is
-            // not known yet, and on another the load decodes its twin itself.
+            // not known yet, and on another the load decodes its twin itself. Regular files only:
+            // a device or a pipe could be read for ever (the load refuses them with their place).
             QFile data(name.toString());
-            if (data.open(QIODevice::ReadOnly))
+            if (QFileInfo(data).isFile() && data.open(QIODevice::ReadOnly))
                 TPicture::DecodeAhead(data.readAll());
         }
         for (const QJsonValue child : component.value(QLatin1String("components")).toArray())
