@@ -4,6 +4,7 @@
 // listing and its File-menu entry, and the supporter inside the program's own main window.
 #include "app/mainform.h"
 #include "components/setupsupporter.h"
+#include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
@@ -100,23 +100,7 @@ struct CardCount
     TSetupSupporter::CardCounter previous;
 };
 
-// Runs a real event loop until the condition holds: idle moments happen only where the loop waits
-// for events, which QTest::qWait never does.
-bool runLoopUntil(const std::function<bool()> &condition)
-{
-    QEventLoop loop;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || elapsed.hasExpired(5000))
-            loop.quit();
-    });
-    poll.start(10);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
+using testing::runLoopUntil;
 
 QList<TLabel *> headerLabels(TForm *form)
 {

@@ -6,6 +6,7 @@
 // search path and the card count the stand-in library reports.
 #include "components/setupsupporter.h"
 #include "driver/llzozivo.h"
+#include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "support/x11windows.h"
 #include "toolkit/application.h"
@@ -146,22 +147,7 @@ std::unique_ptr<TCardsHost> loadHost()
     return host;
 }
 
-// Runs a real event loop until the condition holds or the time is up: idle moments happen only
-// where the loop waits for events, which QTest::qWait never does.
-bool runLoopUntil(const std::function<bool()> &condition, int milliseconds = 10000)
-{
-    QEventLoop loop;
-    const QDeadlineTimer deadline(milliseconds);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(10);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
+using testing::runLoopUntil;
 
 void runLoopFor(int milliseconds)
 {
