@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the guide and runs every test: the suites on the offscreen platform, the checks that need a
-# real X server (Xvfb with openbox, started here), then the suites again built with ASan and UBSan.
+# real X server (Xvfb with openbox, started here), the check of the Debian package, then the suites
+# again built with ASan and UBSan, and last the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup-deps.sh
