@@ -9,6 +9,7 @@ jumper closes it and the mode list follows as after a mouse click; the three-pin
 steps its shunt; Done closes the popup and the highlights lose their checked mark; File, Exit ends
 the program. Prints "ok: ..." per check; exits 1 with "FAIL: ..." at the first fault.
 """
+import os
 import sys
 import time
 
@@ -105,10 +106,15 @@ def role(acc):
     return acc.getRole()
 
 
+# The program is told apart from other applications on the bus by its process, which the script
+# that started it names.
+program_pid = int(os.environ["SETTINGS_PID"])
+
+
 def the_app():
     def probe():
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Settings":
+            if app is not None and app.get_process_id() == program_pid:
                 return app
         return None
 

@@ -34,7 +34,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 
 xdotool mousemove 1 1 # away from the board picture: no popup opens by itself
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_settings "$bin"
-"$python" "$here/a11y_check.py" || fail "the accessibility check failed"
+SETTINGS_PID=$settings_pid "$python" "$here/a11y_check.py" || fail "the accessibility check failed"
 wait_exit 10
 [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
 echo "ok: File, Exit through its accessible action ends the program with exit code 0"
