@@ -18,6 +18,29 @@
 
 namespace bench {
 
+// Delivers events on behalf of an event filter, so that the filter knows where a delivery ends: for
+// a paint cycle (update request or expose), when the widgets have painted and the window is flushed.
+// The filter lets its own delivery pass when it comes back through it (isOwn).
+class Redelivery
+{
+public:
+    bool isOwn(const QEvent *event) const { return event == m_delivering; }
+    bool inside() const { return m_depth > 0; }
+    void deliver(QObject *watched, QEvent *event)
+    {
+        QEvent *outer = m_delivering;
+        m_delivering = event;
+        ++m_depth;
+        QCoreApplication::sendEvent(watched, event);
+        --m_depth;
+        m_delivering = outer;
+    }
+
+private:
+    QEvent *m_delivering = nullptr;
+    int m_depth = 0;
+};
+
 inline std::chrono::steady_clock::time_point &mainEntry()
 {
     static std::chrono::steady_clock::time_point t;
@@ -91,12 +114,12 @@ protected:
     {
         if (m_trace && !m_seen)
             trace(watched, event);
-        if (m_seen || event == m_delivering)
+        if (m_seen || m_redelivery.isOwn(event))
             return false;
         const QEvent::Type type = event->type();
         if (type == QEvent::UpdateRequest || type == QEvent::Expose) {
-            deliver(watched, event);
-            if (m_depth == 0 && m_painted)
+            m_redelivery.deliver(watched, event);
+            if (!m_redelivery.inside() && m_painted)
                 finish();
             return true;
         }
@@ -105,27 +128,17 @@ protected:
         auto *widget = qobject_cast<QWidget *>(watched);
         const QPoint before = widget ? widget->pos() : QPoint();
         // the widget paints now, inside the paint cycle that sent the event
-        deliver(watched, event);
+        m_redelivery.deliver(watched, event);
         if (widget && widget->pos() != before)
             return true; // it moved instead of painting; the paint it asked for comes later
         m_painted = true;
         m_target = watched;
-        if (m_depth == 0) // painted outside a cycle: nothing more to wait for
+        if (!m_redelivery.inside()) // painted outside a cycle: nothing more to wait for
             finish();
         return true;
     }
 
 private:
-    void deliver(QObject *watched, QEvent *event)
-    {
-        QEvent *outer = m_delivering;
-        m_delivering = event;
-        ++m_depth;
-        QCoreApplication::sendEvent(watched, event);
-        --m_depth;
-        m_delivering = outer;
-    }
-
     void finish()
     {
         m_seen = true;
@@ -159,8 +172,7 @@ private:
     bool m_seen = false;
     bool m_painted = false;
     QObject *m_target = nullptr;
-    QEvent *m_delivering = nullptr;
-    int m_depth = 0;
+    Redelivery m_redelivery;
 };
 
 } // namespace bench

@@ -93,7 +93,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_armed || event == m_redelivering)
+        if (!m_armed || m_redelivery.isOwn(event))
             return false;
         const QEvent::Type type = event->type();
         if (!m_deliveredKnown && event->spontaneous() && watched->isWindowType() && isAwaitedInput(type)) {
@@ -114,16 +114,11 @@ protected:
             return false;
         // A paint cycle: the widgets paint and the window is flushed inside its delivery, which
         // this filter makes itself so that the end is known.
-        QEvent *outer = m_redelivering;
-        m_redelivering = event;
-        ++m_depth;
-        QCoreApplication::sendEvent(watched, event);
-        --m_depth;
-        m_redelivering = outer;
+        m_redelivery.deliver(watched, event);
         if (m_trace)
             std::fprintf(stderr, "  %7.2f ms  end of %s\n", msBetween(m_delivered, Clock::now()),
                          type == QEvent::Expose ? "expose" : "update request");
-        if (m_depth == 0)
+        if (!m_redelivery.inside())
             endCycle(Clock::now());
         return true;
     }
@@ -169,12 +164,12 @@ private:
                 continue;
             }
             t.painted = true;
-            if (m_depth == 0) { // painted outside a cycle (repaint() from an input handler)
+            if (!m_redelivery.inside()) { // painted outside a cycle (repaint() from an input handler)
                 t.done = true;
                 t.end = Clock::now();
             }
         }
-        if (m_depth == 0)
+        if (!m_redelivery.inside())
             checkFinished();
     }
 
@@ -427,8 +422,7 @@ private:
     Clock::time_point m_delivered{};
     bool m_deliveredKnown = false;
     double m_cpuAtDelivery = 0;
-    QEvent *m_redelivering = nullptr;
-    int m_depth = 0;
+    bench::Redelivery m_redelivery;
     const bool m_trace = qEnvironmentVariableIntValue("BENCH_TRACE") != 0;
 };
 
