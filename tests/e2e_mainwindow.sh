@@ -25,9 +25,6 @@ echo "ok: File, Exit ends the program with exit code 0"
 start_settings "$bin"
 main=$(find_window '^Setup$')
 sleep 1
-focus "$main"
-xdotool key --clearmodifiers alt+F4
-wait_exit 10
-[ "$exit_code" -eq 0 ] || fail "closing the window ended the program with exit code $exit_code"
+close_main_window "$main"
 echo "ok: closing the window ends the program with exit code 0"
 echo "2 passed, 0 failed"

@@ -74,10 +74,6 @@ for scale in 1.5 2; do
     fail "at $scale the support window ($frame_x,$frame_y ${frame_w}x$frame_h) is not whole on the screen"
   ok "at $scale the support window shows its whole client area, ${client_w}x$client_h"
 
-  focus "$main"
-  xdotool key --clearmodifiers alt+F4
-  wait_exit 10
-  [ "$exit_code" -eq 0 ] || fail "at $scale closing the main window ended the program with exit code $exit_code"
-  settings_pid=
+  close_main_window "$main"
 done
 echo "$passed passed, 0 failed"

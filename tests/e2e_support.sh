@@ -48,9 +48,6 @@ for _ in $(seq 50); do [ "$(count_windows "$tech_name")" -eq 0 ] && break; sleep
 [ "$(count_windows "$tech_name")" -eq 0 ] || fail "Escape did not hide the support window"
 echo "ok: Escape hides the support window"; passed=$((passed + 1))
 
-focus "$main"
-xdotool key --clearmodifiers alt+F4
-wait_exit 10
-[ "$exit_code" -eq 0 ] || fail "closing the main window ended the program with exit code $exit_code"
+close_main_window "$main"
 echo "ok: the program ends with exit code 0"; passed=$((passed + 1))
 echo "$passed passed, 0 failed"

@@ -46,6 +46,16 @@ focus() {
   sleep 0.3
 }
 
+# close_main_window WINDOW-ID: closes the main window as its close box does (the window manager's
+# close request, Alt+F4) and fails unless the program then ends with exit code 0.
+close_main_window() {
+  focus "$1"
+  xdotool key --clearmodifiers alt+F4
+  wait_exit 10
+  [ "$exit_code" -eq 0 ] || fail "closing the main window ended the program with exit code $exit_code"
+  settings_pid=
+}
+
 # visible_windows: the ids of every visible window, sorted.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | LC_ALL=C sort; }
 

@@ -151,11 +151,7 @@ ok "the unpacked program shows 'Setup' with WM_CLASS $class and _NET_WM_ICON: $s
 help=$(find_window '^Instructions for Settings utility$' 10)
 [ -n "$(icons "$help")" ] || fail "the help window has no icon"
 ok "the help window carries the icon as well"
-focus "$main"
-xdotool key --clearmodifiers alt+F4
-wait_exit 10
-[ "$exit_code" -eq 0 ] || fail "closing the window ended the program with exit code $exit_code"
-settings_pid=
+close_main_window "$main"
 
 # cmake --install into a prefix of its own: the same files as the package, and it runs from there.
 prefix=$work/prefix
