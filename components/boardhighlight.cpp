@@ -597,7 +597,9 @@ void TBoardHighlight::ShowPopup()
     // Escape closes the popup as Done does.
     popup->setCancelButton(popup->DoneButton);
 
-    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy));
+    // The place is on the main window: moved by where the window's frame is on the desktop, which is
+    // nothing for a window maximised on the monitor at the desktop's origin.
+    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy) + tk::windowOrigin(this));
     popup->show();
     // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
     // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.

@@ -134,20 +134,22 @@ void TPopupForm::LayOutControls()
 void TPopupForm::Place(const QPoint &topLeft)
 {
     m_place = topLeft;
-    const QSize screen = tk::screenSize();
-    const int width = Width();
-    const int height = Height();
-    int left = topLeft.x();
-    int top = topLeft.y();
-    if (left < 0)
-        left = 0;
-    else if (left + width > screen.width())
-        left = screen.width() - width;
-    if (top < 0)
-        top = 0;
-    else if (top + height > screen.height())
-        top = screen.height() - height;
-    move(left, top);
+    move(KeptOnScreen(QRect(topLeft, QSize(Width(), Height())), tk::screenRect()));
+}
+
+QPoint TPopupForm::KeptOnScreen(const QRect &bounds, const QRect &screen)
+{
+    int left = bounds.left();
+    int top = bounds.top();
+    if (left < screen.left())
+        left = screen.left();
+    else if (left + bounds.width() > screen.left() + screen.width())
+        left = screen.left() + screen.width() - bounds.width();
+    if (top < screen.top())
+        top = screen.top();
+    else if (top + bounds.height() > screen.top() + screen.height())
+        top = screen.top() + screen.height() - bounds.height();
+    return QPoint(left, top);
 }
 
 void TPopupForm::frameDiffers(const QMargins &)

@@ -52,10 +52,15 @@ public:
     void SizeToPanel();
     // The controls below the panel, placed for the current client size and anchored.
     void LayOutControls();
-    // Puts the window's outer top-left corner at the given screen position, moved back onto the
-    // screen as far as the window's size allows. The position is kept as the popup's place: a later
-    // placement for another size starts from it, never from where the window system has the window.
+    // Puts the window's outer top-left corner at the given position on the desktop, moved back onto
+    // the screen (the main window's monitor) as far as the window's size allows. The position is kept
+    // as the popup's place: a later placement for another size starts from it, never from where the
+    // window system has the window.
     void Place(const QPoint &topLeft);
+    // Where outer bounds go to lie on the screen: moved right or down onto it when they start left of
+    // or above it, otherwise left or up until they end at its right or bottom edge. Bounds wider or
+    // higher than the screen end at its right or bottom edge.
+    static QPoint KeptOnScreen(const QRect &bounds, const QRect &screen);
 
 protected:
     bool event(QEvent *event) override;

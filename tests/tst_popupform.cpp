@@ -256,6 +256,50 @@ private slots:
         QCOMPARE(QPoint(h->Popup()->Left(), h->Popup()->Top()), expected);
     }
 
+    void placementIsOnTheMainWindowAndItsMonitor_data()
+    {
+        QTest::addColumn<QPoint>("windowAt"); // the main window's outer top-left corner
+        QTest::addColumn<QRect>("monitor");   // the monitor the main window is on
+        QTest::addColumn<QRect>("panel");     // empty: no panel
+        QTest::addColumn<QPoint>("expected");
+        const QRect first(0, 0, 1280, 1024);
+        const QRect second(1280, 0, 1280, 1024);
+        const QRect mode(320, 248, 225, 209);
+        // The popup is 229 by 322 outside (194 by 141 without a panel).
+        QTest::newRow("maximised on the first monitor") << QPoint(0, 0) << first << mode << QPoint(320, 248);
+        QTest::newRow("maximised on the second monitor") << QPoint(1280, 0) << second << mode << QPoint(1600, 248);
+        QTest::newRow("moved on the first monitor") << QPoint(250, 120) << first << mode << QPoint(570, 368);
+        QTest::newRow("no panel, on the second monitor")
+            << QPoint(1280, 0) << second << QRect() << QPoint(1280 + 142, 74 + 574 + 38);
+        // Kept on the second monitor, not pulled back onto the first.
+        QTest::newRow("past the second monitor's right edge")
+            << QPoint(1800, 0) << second << QRect(700, 248, 225, 209) << QPoint(2560 - 229, 248);
+        QTest::newRow("left of the second monitor")
+            << QPoint(1200, 0) << second << QRect(40, 248, 225, 209) << QPoint(1280, 248);
+        // A monitor left of the primary one has negative coordinates; one below it starts lower.
+        QTest::newRow("monitor left of the primary")
+            << QPoint(-1280, 0) << QRect(-1280, 0, 1280, 1024) << mode << QPoint(-960, 248);
+        QTest::newRow("past the bottom of a monitor below")
+            << QPoint(0, 1100) << QRect(0, 1024, 1280, 1024) << QRect(320, 900, 225, 209) << QPoint(320, 2048 - 322);
+    }
+
+    void placementIsOnTheMainWindowAndItsMonitor()
+    {
+        QFETCH(QPoint, windowAt);
+        QFETCH(QRect, monitor);
+        QFETCH(QRect, panel);
+        QFETCH(QPoint, expected);
+        BoardFixture fixture;
+        TRadioPanel *modePanel = panel.isEmpty() ? nullptr : fixture.addPanel("ModePanel", panel);
+        TBoardHighlight *h = fixture.addHighlight("Mode", QRect(100, 100, 60, 60), htSettings, "Mode", modePanel);
+        QVERIFY(fixture.showAndPaint());
+        fixture.form->move(windowAt);
+        QCOMPARE(fixture.form->frameGeometry().topLeft(), windowAt);
+        tk::setScreenRectOverride(monitor);
+        h->MouseEnter(0);
+        QCOMPARE(QPoint(h->Popup()->Left(), h->Popup()->Top()), expected);
+    }
+
     void aWindowWithTheSameCaptionAndTagPreventsTheBuild_data()
     {
         QTest::addColumn<QString>("caption");
