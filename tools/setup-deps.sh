@@ -16,6 +16,7 @@ packages=(
   strace                   # the check that the program writes no files
   # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
   dbus at-spi2-core python3-pyatspi
+  mutter xwayland python3 # the popups on two monitors: a headless GNOME session with Xwayland
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The popups and the help window follow the main window, on GNOME's compositor (headless) with two
+# 1280x1024 monitors side by side and the guide on X11 through its Xwayland, in four fresh starts:
+#   - maximised on the first monitor, Start opens the mode popup exactly where it always has: the mode
+#     panel's place on the window, moved as far as the board picture moved to be centred;
+#   - maximised on the second monitor, the popup's frame is at that place on the main window, whose
+#     frame starts at the second monitor's corner, and F1 shows the help window centred there;
+#   - not maximised and moved on the first monitor, the popup's first showing is at its place relative
+#     to the main window's frame; moved by the user, closed, and shown again from the menu after the
+#     main window moved, it keeps the place the user gave it;
+#   - not maximised in the second monitor's bottom right corner, the popup, which would reach past the
+#     monitor's right and bottom edges, ends at them: kept on the second monitor, not pulled back onto
+#     the first.
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/lib_e2e.sh"
+source "$here/lib_desktop.sh"
+bin=$1
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+
+# The window's declared layout: the board picture's designed place and size, and the mode panel's
+# place in the window's client area.
+board_design_left=142 board_design_top=74 board_w=600 board_h=574
+panel_left=320 panel_top=248
+monitor_w=1280 monitor_h=1024
+
+trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; desktop_stop' EXIT
+desktop_start_gnome --monitors 2 || fail "the GNOME session did not start"
+export QT_QPA_PLATFORM=xcb
+read -r desktop_w desktop_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+[ "$desktop_w,$desktop_h" = "$((2 * monitor_w)),$monitor_h" ] ||
+  fail "the desktop is ${desktop_w}x$desktop_h, not two ${monitor_w}x$monitor_h monitors side by side"
+
+# wait_frame WINDOW-ID X,Y,W,H [SECONDS]: waits until the window's outer bounds are those, or fails.
+wait_frame() {
+  local limit=${3:-5}
+  for _ in $(seq $((limit * 10))); do
+    geometry "$1"
+    [ "$frame_x,$frame_y,$frame_w,$frame_h" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 has its frame at $frame_x,$frame_y,$frame_w,$frame_h, not at $2"
+}
+
+# wait_settled WINDOW-ID: waits until the window's bounds have stayed the same for half a second (the
+# window manager may move a new window more than once); leaves them in geometry's variables.
+wait_settled() {
+  local last='' now stable=0
+  for _ in $(seq 50); do
+    geometry "$1"
+    now="$frame_x,$frame_y,$frame_w,$frame_h"
+    if [ "$now" = "$last" ]; then stable=$((stable + 1)); else stable=0; last=$now; fi
+    [ "$stable" -ge 5 ] && return 0
+    sleep 0.1
+  done
+  fail "the bounds of window $1 did not settle within 5 s (last $now)"
+}
+
+# designed_place MAIN-ID: sets want_x, want_y: the mode popup's place for the main window as it is
+# now, the mode panel's place on the window from the window's outer top-left corner, moved as far as
+# the board picture moved to be centred on the window's outer bounds.
+designed_place() {
+  geometry "$1"
+  want_x=$((frame_x + panel_left + (frame_w - board_w) / 2 - board_design_left))
+  want_y=$((frame_y + panel_top + (frame_h - board_h) / 2 - board_design_top))
+}
+
+# start: a fresh start of the program; sets main and help (shown by itself, on the first monitor).
+start() {
+  start_settings "$bin"
+  main=$(find_window '^Setup$') || exit 1
+  help=$(find_window '^Instructions for Settings utility$' 20) || exit 1
+  wait_frame "$main" "0,0,$monitor_w,$monitor_h" 10
+}
+
+# unmaximise_to MAIN-ID X Y W H: gives the main window its normal state, then moves its frame to X,Y
+# and makes it W by H pixels outside.
+unmaximise_to() {
+  /usr/bin/python3 "$here/wm_maximize.py" "$1" off || fail "could not ask for the normal state"
+  for _ in $(seq 50); do
+    xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED || break
+    sleep 0.1
+  done
+  xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED && fail "the main window stayed maximised"
+  geometry "$1"
+  local extra_w=$((frame_w - client_w)) extra_h=$((frame_h - client_h))
+  xdotool windowsize "$1" $(($4 - extra_w)) $(($5 - extra_h))
+  xdotool windowmove "$1" "$2" "$3"
+  wait_frame "$1" "$2,$3,$4,$5"
+}
+
+# start_popup: Start in the help window; sets popup, waits until its bounds settle.
+start_popup() {
+  focus "$help"
+  xdotool key Return
+  popup=$(find_window '^Mode Settings$' 5) || exit 1
+  wait_settled "$popup"
+}
+
+# stop: File, Exit (the compositor's own keys, such as alt+F4, are not seen through the X server).
+stop() {
+  local before menu
+  focus "$main"
+  before=$(visible_windows)
+  xdotool key --clearmodifiers alt+f
+  menu=$(wait_new_popup "$before" 5) || fail "alt+f opened no menu"
+  xdotool key e
+  wait_exit 10
+  [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
+  settings_pid=
+}
+
+# Maximised on the first monitor: the popup where it has always been.
+start
+designed_place "$main"
+[ "$want_x,$want_y" = "518,399" ] || fail "the designed place on the first monitor is $want_x,$want_y, not 518,399"
+start_popup
+[ "$frame_x,$frame_y" = "518,399" ] || fail "maximised on the first monitor, the popup is at $frame_x,$frame_y, not 518,399"
+ok "maximised on the first monitor, Start opens the popup at 518,399 as before"
+stop
+
+# Maximised on the second monitor: the popup at its place on the main window there.
+start
+xdotool windowmove "$main" $((monitor_w + 100)) 100
+wait_frame "$main" "$monitor_w,0,$monitor_w,$monitor_h"
+designed_place "$main"
+start_popup
+[ "$frame_x,$frame_y" = "$want_x,$want_y" ] ||
+  fail "maximised on the second monitor, the popup is at $frame_x,$frame_y, not at $want_x,$want_y"
+[ "$want_x,$want_y" = "$((monitor_w + 518)),399" ] || fail "the designed place is $want_x,$want_y"
+ok "maximised on the second monitor, Start opens the popup at $want_x,$want_y"
+# The help window was hidden by Start; F1 shows it again, centred on the second monitor.
+focus "$main"
+xdotool key F1
+help=$(find_window '^Instructions for Settings utility$' 5) || exit 1
+wait_settled "$help"
+centre_x=$((monitor_w + (monitor_w - frame_w) / 2)) centre_y=$(((monitor_h - frame_h) / 2))
+[ "$frame_x,$frame_y" = "$centre_x,$centre_y" ] ||
+  fail "F1 shows the help window at $frame_x,$frame_y (${frame_w}x$frame_h), not centred on the second monitor at $centre_x,$centre_y"
+ok "F1 shows the help window centred on the second monitor"
+stop
+
+# Not maximised, moved on the first monitor: the first showing on the window; a popup shown again
+# keeps the place it had.
+start
+unmaximise_to "$main" 250 120 1000 860
+designed_place "$main"
+start_popup
+[ "$frame_x,$frame_y" = "$want_x,$want_y" ] ||
+  fail "with the main window at 250,120, the popup is at $frame_x,$frame_y, not at $want_x,$want_y"
+ok "not maximised at 250,120, Start opens the popup at $want_x,$want_y on the window"
+xdotool windowmove "$popup" 700 500
+wait_frame "$popup" "700,500,$frame_w,$frame_h"
+focus "$popup"
+xdotool key Escape
+wait_gone "$popup" || fail "Escape did not close the popup"
+xdotool windowmove "$main" 150 60
+wait_frame "$main" "150,60,1000,860"
+focus "$main"
+before=$(visible_windows)
+xdotool key --clearmodifiers alt+s
+menu=$(wait_new_popup "$before" 5) || fail "alt+s opened no menu"
+xdotool key Return
+wait_gone "$menu" || fail "the Settings menu stayed open"
+popup=$(find_window '^Mode Settings$' 5) || exit 1
+wait_settled "$popup"
+[ "$frame_x,$frame_y" = "700,500" ] || fail "shown again, the popup is at $frame_x,$frame_y, not at 700,500 where it was"
+ok "shown again from the menu, the popup keeps the place the user gave it"
+stop
+
+# Not maximised, small, in the second monitor's bottom right corner (the compositor keeps a window
+# that a program moves wholly on its monitor): the mode popup, at its place on the board picture that
+# now reaches past the window's edges, would end past the monitor's right and bottom edges; it ends at
+# them, on the second monitor, not pulled back onto the first.
+start
+unmaximise_to "$main" $((2 * monitor_w - 200)) $((monitor_h - 300)) 200 300
+designed_place "$main"
+start_popup
+right=$((2 * monitor_w - frame_w)) bottom=$((monitor_h - frame_h))
+[ $((want_x + frame_w)) -gt $((2 * monitor_w)) ] && [ $((want_y + frame_h)) -gt "$monitor_h" ] ||
+  fail "the designed place $want_x,$want_y does not reach past the second monitor's right and bottom edges"
+[ "$frame_x,$frame_y" = "$right,$bottom" ] ||
+  fail "in the second monitor's corner, the popup is at $frame_x,$frame_y, not at $right,$bottom"
+ok "a popup that would reach past the second monitor's edges ends at them ($right,$bottom)"
+stop
+
+echo "$passed passed, 0 failed"
