@@ -135,7 +135,8 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner),
     StartButton->move((ClientWidth() - StartButton->width()) / 2, StartButton->y());
     tk::setAnchors(StartButton, tk::akBottom);
 
-    // Large screens get a larger window; small ones keep the designed size.
+    // Large screens get a larger window; small ones keep the designed size. The screen is the main
+    // window's monitor: the help window shows centred over the main window.
     const QSize screen = tk::screenSize();
     const double f = std::max(1.0, std::min(screen.height() / 450.0, screen.width() / 800.0));
     setClientWidth(roundEven(ClientWidth() * f));
