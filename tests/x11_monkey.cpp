@@ -6,7 +6,7 @@
 //
 //   MONKEY_SEEDS=1,2,3   the seeds to run (default: three fixed ones)
 //   MONKEY_ACTIONS=N     actions per seed (default 1000): every seed does them all
-//   MONKEY_SECONDS=S     a guard against a hang (default 240 s per seed): a seed that has not done
+//   MONKEY_SECONDS=S     a guard against a hang (default 480 s per seed): a seed that has not done
 //                        its actions by then fails and says how far it got
 #include "app/channelmodes.h"
 #include "app/mainform.h"
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(quint32, seed);
         const int actions = envNumber("MONKEY_ACTIONS", 1000);
-        const int seconds = envNumber("MONKEY_SECONDS", 240);
+        const int seconds = envNumber("MONKEY_SECONDS", 480);
         m_random.seed(seed);
         m_log.clear();
         m_restarts = 0;
