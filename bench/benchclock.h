@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <functional>
 #include <sys/resource.h>
+#include <ctime>
 
 namespace bench {
 
@@ -86,9 +87,14 @@ public:
         });
     }
 
+    // Called on the user-interface thread: its processor time is that thread's own work up to the
+    // paint, whatever else the machine runs (decodes ahead run on other threads).
     static void report(double ms)
     {
-        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld\n", ms, peakRssKb());
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld ui_cpu_ms=%.1f\n", ms, peakRssKb(),
+                    cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6);
         std::fflush(stdout);
         if (qEnvironmentVariableIntValue("BENCH_TRACE") != 0)
             memoryBreakdown();

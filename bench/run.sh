@@ -92,12 +92,20 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 measure "$baseline" >/dev/null # warm-up: file cache, fonts, X server
 measure "$baseline" --menu >/dev/null
 measure "$guide" >/dev/null
-guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=() guide_p=() base_p=() menu_p=()
+QT_SCALE_FACTOR=2 measure "$guide" >/dev/null
+guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=() guide_p=() base_p=() menu_p=() scaled_ms=()
+guide_cpu=() scaled_cpu=()
 for i in $(seq "$runs"); do
   b=$(measure "$baseline")
   m=$(measure "$baseline" --menu)
   g=$(measure "$guide")
-  printf 'run %d  baseline: %s\n       baseline with menu: %s\n       guide: %s\n' "$i" "$b" "$m" "$g"
+  # Screens of two device pixels per pixel get the photograph's @2x twin (QT_SCALE_FACTOR=2 on the
+  # same screen), in the same round as the guide at scale 1.
+  s=$(QT_SCALE_FACTOR=2 measure "$guide")
+  printf 'run %d  baseline: %s\n       baseline with menu: %s\n       guide: %s\n       guide at scale 2: %s\n' \
+    "$i" "$b" "$m" "$g" "$s"
+  scaled_ms+=("$(field first_paint_ms <<<"$s")")
+  guide_cpu+=("$(field ui_cpu_ms <<<"$g")") scaled_cpu+=("$(field ui_cpu_ms <<<"$s")")
   base_ms+=("$(field first_paint_ms <<<"$b")") base_kb+=("$(field peak_rss_kb <<<"$b")")
   menu_ms+=("$(field first_paint_ms <<<"$m")") menu_kb+=("$(field peak_rss_kb <<<"$m")")
   guide_ms+=("$(field first_paint_ms <<<"$g")") guide_kb+=("$(field peak_rss_kb <<<"$g")")
@@ -125,15 +133,13 @@ row "peak RSS at the first paint (KiB)" "goal: /menu <= 1.05" base_kb menu_kb gu
 row "whole process, exec to exit (ms)" "goal: /menu <= 1.00" base_p menu_p guide_p
 echo "(ratios: the median of each round's ratio)"
 gm=$(printf '%s\n' "${guide_ms[@]}" | median)
-# Screens of two device pixels per pixel get the photograph's @2x twin: its decode, and the guide's
-# first paint there (QT_SCALE_FACTOR=2 on the same screen), beside the plain picture's.
-scaled_ms=()
-for i in $(seq "$runs"); do
-  scaled_ms+=("$(QT_SCALE_FACTOR=2 measure "$guide" | field first_paint_ms)")
-done
 sm=$(printf '%s\n' "${scaled_ms[@]}" | median)
 decode=$(timeout 60 "$guide" --decode-times 2>/dev/null | grep -m1 '^decode_ms_1x=' || echo "unknown (no result)")
-printf 'at scale 2: median first paint %s ms (scale 1: %s ms); photograph load: %s\n' "$sm" "$gm" "$decode"
+printf 'at scale 2: median first paint %s ms (scale 1: %s ms), scale 2 / scale 1 %s (goal: <= 1.20)\n' \
+  "$sm" "$gm" "$(round_ratio scaled_ms guide_ms)"
+printf "  the user-interface thread's processor time up to that paint: scale 2 %s ms, scale 1 %s ms\n" \
+  "$(printf '%s\n' "${scaled_cpu[@]}" | median)" "$(printf '%s\n' "${guide_cpu[@]}" | median)"
+printf 'photograph load: %s\n' "$decode"
 check=$(timeout 60 "$guide" --check-decode 2>/dev/null | grep -m1 '^decode_identical=' || echo "decode_identical=unknown (the check gave no result)")
 echo "guide's decoded photo vs Qt's decoding: $check"
 

@@ -2,21 +2,35 @@
 // The guide on a real X server with a window manager, as a desktop user meets it: real key presses
 // (Escape in a popup, F1 in any window, Enter in the mode list), what the window manager is told of
 // the guide's windows (transient for the main window, none above every program), and their stacking
-// against another program's window that the user brings to the front and back again.
+// against another program's window that the user brings to the front and back again; and the
+// desktop's font resolution (Xft.dpi), which the program reads from the X server before Qt starts to
+// know which variant of its photograph to decode ahead.
 #include "app/mainform.h"
 #include "components/popupform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "support/x11windows.h"
 #include "toolkit/application.h"
+#include "toolkit/screen.h"
 
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <optional>
+
 using namespace testing;
 
 namespace {
+
+// Waits until the X server has done every request sent so far on the connection.
+void syncWithServer(xcb_connection_t *connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 QString idText(WId id) { return QString::number(quint64(id)); }
 
@@ -28,9 +42,9 @@ class TestDesktopOnX : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            QSKIP("xdotool and xprop are needed to press keys and read the window manager's view");
+        // Both come with the test dependencies: without them nothing here would be checked.
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop is missing");
         testing::registerAll();
         QVERIFY(xdotool({"mousemove", "1", "1"})); // away from the board: nothing opens by hovering
         m_form.reset(TMainForm::Create());
@@ -59,8 +73,9 @@ private slots:
         for (QWidget *w : windows) {
             QTRY_VERIFY(w->isVisible());
             QCOMPARE(transientFor(w->winId()), quint64(m_form->winId()));
-            QVERIFY2(!windowProperty(w->winId(), "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE")),
-                     qPrintable(w->windowTitle()));
+            const std::optional<QString> state = windowProperty(w->winId(), "_NET_WM_STATE");
+            QVERIFY2(state, "xprop could not read _NET_WM_STATE");
+            QVERIFY2(!state->contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(w->windowTitle()));
         }
         m_form->SetSup->TechForm()->hide();
         popup->Close();
@@ -151,6 +166,52 @@ private slots:
 
         popup->Close();
         help->hide();
+    }
+
+    // The resources of the X server in DISPLAY, asked for on a connection of the guess's own.
+    void theRatioGuessReadsXftDpiFromTheServer_data()
+    {
+        QTest::addColumn<QByteArray>("resources");
+        QTest::addColumn<qreal>("expected");
+        QTest::newRow("Xft.dpi 192") << QByteArray("Xft.dpi:\t192\n") << 2.0;
+        QTest::newRow("Xft.dpi 144") << QByteArray("Xft.antialias:\t1\nXft.dpi:\t144\n") << 1.5;
+        QTest::newRow("no Xft.dpi") << QByteArray("Xft.antialias:\t1\n") << 1.0;
+    }
+
+    void theRatioGuessReadsXftDpiFromTheServer()
+    {
+        QFETCH(QByteArray, resources);
+        QFETCH(qreal, expected);
+        for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "GDK_SCALE"})
+            QVERIFY2(qEnvironmentVariableIsEmpty(name), name);
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 && x11->connection());
+        xcb_connection_t *connection = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const auto set = [&](const QByteArray &text) {
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+                                uint32_t(text.size()), text.constData());
+            xcb_flush(connection);
+        };
+        // What the server has, put back afterwards for the programs that start after this one.
+        std::optional<QByteArray> before;
+        if (xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr)) {
+            if (reply->type != XCB_NONE)
+                before = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                    xcb_get_property_value_length(reply));
+            std::free(reply);
+        }
+        set(resources);
+        syncWithServer(connection);
+        const qreal guess = tk::expectedDevicePixelRatio();
+        if (before)
+            set(*before);
+        else
+            xcb_delete_property(connection, root, XCB_ATOM_RESOURCE_MANAGER);
+        syncWithServer(connection);
+        QCOMPARE(guess, expected);
     }
 
 private:
