@@ -16,6 +16,8 @@ packages=(
   strace                   # the check that the program writes no files
   # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
   dbus at-spi2-core python3-pyatspi
+  # the guide in GNOME's and KDE's Wayland sessions (tests/lib_desktop.sh), with Qt's Wayland plugin
+  mutter kwin-wayland xwayland qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do
