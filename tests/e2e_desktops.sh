@@ -6,10 +6,12 @@
 # X11 there and behave as it does on any X11 desktop, checked from outside through Xwayland: the
 # main window maximised; the help window centred at its size; Start's "Mode Settings" popup at its
 # designed place and size in several fresh starts; hovering a mode and an LED highlight opens their
-# popups at their places, leaving closes them, a click pins one; a pinned popup entered by moving
-# into it closes when the pointer leaves through its frame; Escape closes a popup and F1 shows the
-# help window; another program's activated window comes above the help window; File, Exit ends
-# with exit code 0.
+# popups at their places, leaving closes them, a click pins one; Escape closes a popup and F1 shows
+# the help window centred at its size; another program's activated window comes above the help
+# window; File, Exit ends with exit code 0.
+# (XTest's pointer on Xwayland is not the compositor's: moving it from one X window into another
+# that overlaps it makes Xwayland send crossing events that a real pointer never causes, so a popup
+# entered by moving into it from its highlight is left to x11_leaveframe on openbox.)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib_e2e.sh"
