@@ -27,7 +27,12 @@ QString usage()
                           "  -h, --help     Displays this help and exits.\n"
                           "  -v, --version  Displays the version and exits.\n"
                           "\n"
-                          "Qt's standard options, such as -platform, -display and -style, are accepted as well.\n")
+                          "Qt's standard options, such as -platform, -display and -style, are accepted as well.\n"
+                          "\n"
+                          "The guide places its popups itself, which only X11 allows. Unless -platform or\n"
+                          "QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered\n"
+                          "(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,\n"
+                          "the compositor places its windows and popups.\n")
         .arg(QLatin1String(identity::executable), QLatin1String(identity::summary));
 }
 
@@ -74,32 +79,71 @@ DisplayEnvironment DisplayEnvironment::current()
             qEnvironmentVariable("QT_QPA_PLATFORM")};
 }
 
-QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment)
+namespace {
+
+// The platform and X display as Qt reads them: the last -platform argument (one or two dashes, the
+// value in the next argument) over QT_QPA_PLATFORM, -display over DISPLAY.
+struct QtChoice
 {
-    QString platform = environment.platform;
-    QString display = environment.display;
-    // The arguments as Qt reads them: one or two dashes, the value in the next argument.
+    QString platform;
+    QString display;
+};
+
+QtChoice qtChoice(const QStringList &arguments, const DisplayEnvironment &environment)
+{
+    QtChoice choice{environment.platform, environment.display};
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         QString arg = arguments.at(i);
         if (arg.startsWith(QLatin1String("--")))
             arg.remove(0, 1);
         if (arg == QLatin1String("-platform"))
-            platform = arguments.at(++i);
+            choice.platform = arguments.at(++i);
         else if (arg == QLatin1String("-display"))
-            display = arguments.at(++i);
+            choice.display = arguments.at(++i);
     }
-    // Unset, Qt takes X11, or Wayland in a Wayland session: either server will do. A list of
-    // platforms is tried in order: one that can start is enough.
-    const bool x11 = !display.isEmpty();
+    return choice;
+}
+
+} // namespace
+
+QString choosePlatform(const QStringList &arguments, const DisplayEnvironment &environment)
+{
+    const QtChoice choice = qtChoice(arguments, environment);
+    if (!choice.platform.isEmpty())
+        return {};
     const bool wayland = !environment.waylandDisplay.isEmpty();
-    if (platform.isEmpty())
-        return x11 || wayland ? QString() : noDisplay();
-    for (const QString &entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    if (!choice.display.isEmpty())
+        return wayland ? QStringLiteral("xcb;wayland") : QStringLiteral("xcb");
+    return wayland ? QStringLiteral("wayland") : QString();
+}
+
+QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment)
+{
+    QtChoice choice = qtChoice(arguments, environment);
+    if (choice.platform.isEmpty())
+        choice.platform = choosePlatform(arguments, environment);
+    const bool x11 = !choice.display.isEmpty();
+    const bool wayland = !environment.waylandDisplay.isEmpty();
+    if (choice.platform.isEmpty())
+        return noDisplay();
+    // A list of platforms is tried in order: one that can start is enough.
+    for (const QString &entry : choice.platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
         if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
             return {};
     }
     return noDisplay();
+}
+
+QString waylandNotice(const QString &platformName, bool chosenByUser)
+{
+    if (!platformName.startsWith(QLatin1String("wayland")))
+        return {};
+    if (chosenByUser)
+        return QStringLiteral("%1: on Wayland, as chosen, the compositor places the popups, not the guide.")
+            .arg(QLatin1String(identity::executable));
+    return QStringLiteral("%1: no X server to run on, so the Wayland compositor places the popups, not the guide.")
+        .arg(QLatin1String(identity::executable));
 }
 
 } // namespace app

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace app {
 
@@ -61,11 +62,21 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
         std::fputs(command.text.toLocal8Bit().constData(), command.action == CommandLine::Error ? stderr : stdout);
         return command.action == CommandLine::Error ? 2 : 0;
     }
-    const QString noDisplay = missingDisplay(arguments, DisplayEnvironment::current());
+    const DisplayEnvironment environment = DisplayEnvironment::current();
+    const QString noDisplay = missingDisplay(arguments, environment);
     if (!noDisplay.isEmpty()) {
         std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
         return 1;
     }
+    // The platform goes to Qt as a -platform argument, not into the environment, so that it reaches
+    // no other program.
+    const QByteArray platform = choosePlatform(arguments, environment).toLocal8Bit();
+    std::vector<char *> qtArgv(argv, argv + argc);
+    QByteArray platformOption("-platform");
+    if (!platform.isEmpty() && argc > 0)
+        qtArgv.insert(qtArgv.begin() + 1, {platformOption.data(), const_cast<char *>(platform.constData())});
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
     // The photograph decodes on another processor while Qt starts and the window is built.
     TMainForm::DecodePicturesAhead();
 
@@ -75,8 +86,11 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     QApplication::setApplicationVersion(QLatin1String(identity::version));
     QApplication::setDesktopFileName(QLatin1String(identity::applicationId));
     previousHandler = qInstallMessageHandler(windowSystemHandler);
-    QApplication qapp(argc, argv);
+    QApplication qapp(qtArgc, qtArgv.data());
     qInstallMessageHandler(previousHandler);
+    const QString notice = waylandNotice(QGuiApplication::platformName(), platform.isEmpty());
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     QApplication::setWindowIcon(appIcon());
     registerClasses();
     if (started)

@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("--platform xcb over offscreen") << QStringList{"--platform", "xcb"} << "" << "" << "offscreen" << true;
         QTest::newRow("-display") << QStringList{"-display", ":3"} << "" << "" << "" << false;
         QTest::newRow("-display without a value") << QStringList{"-display"} << "" << "" << "" << true;
+        QTest::newRow("Wayland session with Xwayland") << QStringList() << ":0" << "wayland-0" << "" << false;
     }
 
     void missingDisplay()
@@ -112,6 +113,61 @@ private slots:
             QVERIFY(!line.contains(QLatin1Char('\n')));
             QVERIFY(line.contains(QLatin1String("DISPLAY")));
             QVERIFY(line.contains(QLatin1String("WAYLAND_DISPLAY")));
+        }
+    }
+
+    // The platform given to Qt when the user chose none: X11 through any X server on offer, Wayland
+    // as the fallback or alone; an explicit choice is kept (empty: nothing added).
+    void choosePlatform_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("chosen");
+
+        QTest::newRow("Wayland session with Xwayland") << QStringList() << ":0" << "wayland-0" << "" << "xcb;wayland";
+        QTest::newRow("X11 session") << QStringList() << ":0" << "" << "" << "xcb";
+        QTest::newRow("Wayland alone") << QStringList() << "" << "wayland-0" << "" << "wayland";
+        QTest::newRow("no display") << QStringList() << "" << "" << "" << "";
+        QTest::newRow("-display in a Wayland session") << QStringList{"-display", ":3"} << "" << "wayland-0" << ""
+                                                       << "xcb;wayland";
+        QTest::newRow("QT_QPA_PLATFORM=wayland kept") << QStringList() << ":0" << "wayland-0" << "wayland" << "";
+        QTest::newRow("QT_QPA_PLATFORM=xcb kept") << QStringList() << ":0" << "wayland-0" << "xcb" << "";
+        QTest::newRow("QT_QPA_PLATFORM=offscreen kept") << QStringList() << ":0" << "wayland-0" << "offscreen" << "";
+        QTest::newRow("-platform wayland kept") << QStringList{"-platform", "wayland"} << ":0" << "wayland-0" << ""
+                                                << "";
+        QTest::newRow("--platform wayland-egl kept") << QStringList{"--platform", "wayland-egl"} << ":0" << "wayland-0"
+                                                     << "" << "";
+        QTest::newRow("-platform without a value") << QStringList{"-platform"} << ":0" << "wayland-0" << ""
+                                                   << "xcb;wayland";
+    }
+
+    void choosePlatform()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, platform);
+        QFETCH(QString, chosen);
+        arguments.prepend(QStringLiteral("/usr/bin/whatever"));
+        QCOMPARE(app::choosePlatform(arguments, {display, wayland, platform}), chosen);
+    }
+
+    // One line, only on Wayland, saying why the compositor places the popups.
+    void waylandNotice()
+    {
+        QVERIFY(app::waylandNotice(QStringLiteral("xcb"), false).isEmpty());
+        QVERIFY(app::waylandNotice(QStringLiteral("offscreen"), true).isEmpty());
+        const QString chosenHere = app::waylandNotice(QStringLiteral("wayland"), false);
+        QVERIFY(chosenHere.contains(QLatin1String("no X server")));
+        QVERIFY(chosenHere.contains(QLatin1String("compositor places the popups")));
+        const QString chosenByUser = app::waylandNotice(QStringLiteral("wayland-egl"), true);
+        QVERIFY(chosenByUser.contains(QLatin1String("compositor places the popups")));
+        QVERIFY(!chosenByUser.contains(QLatin1String("no X server")));
+        for (const QString &line : {chosenHere, chosenByUser}) {
+            QVERIFY(line.startsWith(QLatin1String(app::identity::executable) + QLatin1String(": ")));
+            QVERIFY(!line.contains(QLatin1Char('\n')));
         }
     }
 };

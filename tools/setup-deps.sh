@@ -16,7 +16,9 @@ packages=(
   strace                   # the check that the program writes no files
   # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
   dbus at-spi2-core python3-pyatspi
-  mutter xwayland python3 # the popups on two monitors: a headless GNOME session with Xwayland
+  # the guide in GNOME's and KDE's Wayland sessions, one or two monitors (tests/lib_desktop.sh), with
+  # Qt's Wayland plugin
+  mutter kwin-wayland xwayland qt6-wayland python3
 )
 missing=()
 for p in "${packages[@]}"; do
