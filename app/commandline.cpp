@@ -2,9 +2,12 @@
 #include "app/commandline.h"
 
 #include "app/identity.h"
+#include "toolkit/translation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <string_view>
 
 namespace app {
 
@@ -18,17 +21,26 @@ const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platfor
                                       "qmljsdebugger"};
 const char *const qtFlagOptions[] = {"reverse", "nograb", "dograb", "widgetcount"};
 
+// The project's description, here for the translator to find; it must stay the same text.
+constexpr std::string_view summaryText =
+    QT_TRANSLATE_NOOP("CommandLine", "Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board");
+static_assert(summaryText == std::string_view(identity::summary));
+
 QString usage()
 {
-    return QStringLiteral("Usage: %1 [options]\n"
-                          "%2.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Displays this help and exits.\n"
-                          "  -v, --version  Displays the version and exits.\n"
-                          "\n"
-                          "Qt's standard options, such as -platform, -display and -style, are accepted as well.\n")
-        .arg(QLatin1String(identity::executable), QLatin1String(identity::summary));
+    // The application object does not exist yet: the texts come straight from the loaded catalogue.
+    return tk::catalogueText("CommandLine",
+                         QT_TRANSLATE_NOOP("CommandLine",
+                                           "Usage: %1 [options]\n"
+                                           "%2.\n"
+                                           "\n"
+                                           "Options:\n"
+                                           "  -h, --help     Displays this help and exits.\n"
+                                           "  -v, --version  Displays the version and exits.\n"
+                                           "\n"
+                                           "Qt's standard options, such as -platform, -display and -style, are "
+                                           "accepted as well.\n"))
+        .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary));
 }
 
 QString noDisplay()
@@ -57,7 +69,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                    .arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty())
         return {CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage()};
     if (parser.isSet(help))

@@ -12,8 +12,10 @@
 #include "toolkit/loader.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picture.h"
+#include "toolkit/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -53,6 +55,8 @@ void registerClasses()
 int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)> &started)
 {
     tk::registerJpegSupport(); // before any window exists: the description holds the photograph
+    // The user's language, before anything is said: --help speaks it too.
+    tk::loadTranslations(QStringLiteral("settings"), QLocale::system().uiLanguages());
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -77,12 +81,13 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     previousHandler = qInstallMessageHandler(windowSystemHandler);
     QApplication qapp(argc, argv);
     qInstallMessageHandler(previousHandler);
+    tk::installTranslations();
     QApplication::setWindowIcon(appIcon());
     registerClasses();
     if (started)
         started(qapp);
     TApplication *application = TApplication::instance();
-    application->setTitle(QStringLiteral("Settings"));
+    application->setTitle(QCoreApplication::translate("Settings", "Settings"));
     std::unique_ptr<TMainForm> form;
     try {
         form.reset(TMainForm::Create());
