@@ -19,15 +19,15 @@ echo "ok: --help speaks German"
 # The windows on the X server, by their German captions.
 xdotool mousemove 1 1
 start_settings "$bin"
-main=$(find_window '^Einrichtung$')
-help=$(find_window '^Anleitung zum Einstellungsprogramm$')
+main=$(find_window '^Einrichtung$') || exit 1
+find_window '^Anleitung zum Einstellungsprogramm$' >/dev/null || exit 1
 echo "ok: the main window is Einrichtung, the help window Anleitung zum Einstellungsprogramm"
 # The support window through the German Help menu: Alt+H opens Hilfe, T its Technischer Support.
 focus "$main"
 xdotool key --clearmodifiers alt+h
 sleep 0.5
 xdotool key t
-find_window '^Technischer Support$' >/dev/null
+find_window '^Technischer Support$' >/dev/null || exit 1
 echo "ok: Hilfe, Technischer Support opens the window Technischer Support"
 close_main_window "$main"
 echo "ok: the German main window closes with exit code 0"
