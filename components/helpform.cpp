@@ -140,6 +140,11 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner),
     StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
 
     setClientWidth(HelpRich->width());
+    // A heading wider than the window (in some languages) wraps; what is below it moves down.
+    if (const int extra = HelpLabel->WrapToWidth()) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + extra);
+        StartButton->move(StartButton->x(), StartButton->y() + extra);
+    }
     tk::fitToControls(this);
     setClientHeight(ClientHeight() + 8);
     tk::setAnchors(HelpRich, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);

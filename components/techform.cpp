@@ -38,6 +38,7 @@ TTechForm::TTechForm(QWidget *owner, const QString &supportText, const tk::TNoti
     CloseButton->setGeometry(165, 105, 73, 25);
     CloseButton->setCancelRole(true);
     CloseButton->setText(tr("Close"));
+    CloseButton->FitText();
     QWidget::setTabOrder(CloseButton, TechMemo);
     CloseButton->setFocus(); // the window opens with the button focused, before TechMemo in the focus chain
     CloseButton->OnClick = closeClick;
