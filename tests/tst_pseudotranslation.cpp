@@ -298,6 +298,8 @@ private:
         application->setMainForm(form.get());
         form->show();
         QVERIFY(testing::runLoopUntil([&] { return sup->HelpForm() && sup->HelpForm()->isVisible(); }));
+        // The cards command went into the File menu, found by its English caption.
+        QCOMPARE(form->File1->Items(0)->objectName(), QStringLiteral("DisplayPCI"));
         walk.window(form.get());
         walk.window(sup->HelpForm());
         form->TechnicalSupport1Click(nullptr);
