@@ -327,18 +327,18 @@ private:
 
         // The calibration boxes and an error box, real ones, read while they wait for their answer.
         int boxes = 0;
-        testing::BoxWatch watch([&](QMessageBox *b) {
-            walk.box(b);
-            ++boxes;
-            b->reject();
-        });
+        // Each watch answers one box, after reading it.
+        const auto watchBox = [&] {
+            return std::make_unique<testing::BoxWatch>([&](QMessageBox *b) {
+                walk.box(b);
+                ++boxes;
+                b->reject();
+            });
+        };
+        auto watch = watchBox();
         sup->BeginCalibration({});
         QVERIFY(testing::runLoopUntil([&] { return boxes == 1 && !sup->Calibrating(); }));
-        testing::BoxWatch watch2([&](QMessageBox *b) {
-            walk.box(b);
-            ++boxes;
-            b->reject();
-        });
+        watch = watchBox();
         sup->OnGetCalibString = [](QObject *, quint8, bool &allBad) {
             allBad = true;
             return QString();
@@ -346,11 +346,7 @@ private:
         sup->setChannels(0);
         sup->BeginCalibration({});
         QVERIFY(testing::runLoopUntil([&] { return boxes == 2 && !sup->Calibrating(); }));
-        testing::BoxWatch watch3([&](QMessageBox *b) {
-            walk.box(b);
-            ++boxes;
-            b->reject();
-        });
+        watch = watchBox();
         sup->setChannels(1);
         sup->BeginCalibration({TCalibControl{}});
         QVERIFY(testing::runLoopUntil([&] { return boxes == 3; }));
