@@ -43,6 +43,20 @@ QString usage()
         .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary));
 }
 
+// Qt's parser words its errors before the application object, and with it the catalogue, exists:
+// the common ones are worded here again, in the user's language.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return tk::catalogueText("QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."))
+            .arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return tk::catalogueText("QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."))
+            .arg(unknown.join(QStringLiteral(", ")));
+    return parser.errorText();
+}
+
 QString noDisplay()
 {
     return QStringLiteral("%1: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.")
@@ -67,7 +81,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     QString error;
     if (!parser.parse(arguments))
-        error = parser.errorText();
+        error = parserError(parser);
     else if (!parser.positionalArguments().isEmpty())
         error = tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                     .arg(parser.positionalArguments().constFirst());

@@ -128,6 +128,10 @@ private slots:
         QCOMPARE(help.action, app::CommandLine::Help);
         QVERIFY2(help.text.startsWith(QStringLiteral("Aufruf: ")), qPrintable(help.text));
         QVERIFY(help.text.contains(QStringLiteral("USB-PELLIX4 gesetzt werden.")));
+        // Qt's parser has no catalogue before the application object: its errors are worded here.
+        const app::CommandLine wrong = app::parseCommandLine({QStringLiteral("settings"), QStringLiteral("--frob")});
+        QCOMPARE(wrong.action, app::CommandLine::Error);
+        QVERIFY2(wrong.text.contains(QStringLiteral("Unbekannte Option \u201efrob\u201c.")), qPrintable(wrong.text));
     }
 };
 
