@@ -2,9 +2,12 @@
 #include "app/commandline.h"
 
 #include "app/identity.h"
+#include "toolkit/translation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <string_view>
 
 namespace app {
 
@@ -18,22 +21,45 @@ const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platfor
                                       "qmljsdebugger"};
 const char *const qtFlagOptions[] = {"reverse", "nograb", "dograb", "widgetcount"};
 
+// The project's description, here for the translator to find; it must stay the same text.
+constexpr std::string_view summaryText =
+    QT_TRANSLATE_NOOP("CommandLine", "Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board");
+static_assert(summaryText == std::string_view(identity::summary));
+
 QString usage()
 {
-    return QStringLiteral("Usage: %1 [options]\n"
-                          "%2.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Displays this help and exits.\n"
-                          "  -v, --version  Displays the version and exits.\n"
-                          "\n"
-                          "Qt's standard options, such as -platform, -display and -style, are accepted as well.\n"
-                          "\n"
-                          "The guide places its popups itself, which only X11 allows. Unless -platform or\n"
-                          "QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered\n"
-                          "(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,\n"
-                          "the compositor places its windows and popups.\n")
-        .arg(QLatin1String(identity::executable), QLatin1String(identity::summary));
+    // The application object does not exist yet: the texts come straight from the loaded catalogue.
+    return tk::catalogueText("CommandLine",
+                         QT_TRANSLATE_NOOP("CommandLine",
+                                           "Usage: %1 [options]\n"
+                                           "%2.\n"
+                                           "\n"
+                                           "Options:\n"
+                                           "  -h, --help     Displays this help and exits.\n"
+                                           "  -v, --version  Displays the version and exits.\n"
+                                           "\n"
+                                           "Qt's standard options, such as -platform, -display and -style, are "
+                                           "accepted as well.\n"
+                                           "\n"
+                                           "The guide places its popups itself, which only X11 allows. Unless -platform or\n"
+                                           "QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered\n"
+                                           "(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,\n"
+                                           "the compositor places its windows and popups.\n"))
+        .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary));
+}
+
+// Qt's parser words its errors before the application object, and with it the catalogue, exists:
+// the common ones are worded here again, in the user's language.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return tk::catalogueText("QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."))
+            .arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return tk::catalogueText("QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."))
+            .arg(unknown.join(QStringLiteral(", ")));
+    return parser.errorText();
 }
 
 QString noDisplay()
@@ -60,9 +86,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     QString error;
     if (!parser.parse(arguments))
-        error = parser.errorText();
+        error = parserError(parser);
     else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                    .arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty())
         return {CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage()};
     if (parser.isSet(help))
@@ -140,9 +167,13 @@ QString waylandNotice(const QString &platformName, bool chosenByUser)
     if (!platformName.startsWith(QLatin1String("wayland")))
         return {};
     if (chosenByUser)
-        return QStringLiteral("%1: on Wayland, as chosen, the compositor places the popups, not the guide.")
+        return tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
+                                                                 "%1: on Wayland, as chosen, the compositor places the "
+                                                                 "popups, not the guide."))
             .arg(QLatin1String(identity::executable));
-    return QStringLiteral("%1: no X server to run on, so the Wayland compositor places the popups, not the guide.")
+    return tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
+                                                             "%1: no X server to run on, so the Wayland compositor "
+                                                             "places the popups, not the guide."))
         .arg(QLatin1String(identity::executable));
 }
 

@@ -62,16 +62,16 @@ void TMainForm::NameJumpers()
             TTwoJumper *jumper = TwoPinJumper(role, set);
             const QString row = tk::labelBeside(jumper);
             if (jumper && !row.isEmpty())
-                jumper->setAccessibleName(QStringLiteral("%1 jumper, channels %2").arg(row, pair));
+                jumper->setAccessibleName(tr("%1 jumper, channels %2").arg(row, pair));
         }
         if (TThreeJumper *mode = ModeJumper(set)) {
-            mode->setAccessibleName(QStringLiteral("Mode jumper, channels %1").arg(pair));
-            mode->LeftPairName = QStringLiteral("232 side");
-            mode->RightPairName = QStringLiteral("422/485 side");
+            mode->setAccessibleName(tr("Mode jumper, channels %1").arg(pair));
+            mode->LeftPairName = tr("232 side");
+            mode->RightPairName = tr("422/485 side");
         }
     }
     // The mode list has no label of its own on the panel.
-    ModeCombo->setAccessibleName(QStringLiteral("Mode"));
+    ModeCombo->setAccessibleName(tr("Mode"));
 }
 
 void TMainForm::Exit2Click(QObject *) { Close(); }

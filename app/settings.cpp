@@ -12,8 +12,10 @@
 #include "toolkit/loader.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picture.h"
+#include "toolkit/translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -54,6 +56,8 @@ void registerClasses()
 int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)> &started)
 {
     tk::registerJpegSupport(); // before any window exists: the description holds the photograph
+    // The user's language, before anything is said: --help speaks it too.
+    tk::loadTranslations(QStringLiteral("settings"), QLocale::system().uiLanguages());
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -88,6 +92,7 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     previousHandler = qInstallMessageHandler(windowSystemHandler);
     QApplication qapp(qtArgc, qtArgv.data());
     qInstallMessageHandler(previousHandler);
+    tk::installTranslations();
     const QString notice = waylandNotice(QGuiApplication::platformName(), platform.isEmpty());
     if (!notice.isEmpty())
         std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
@@ -96,7 +101,7 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     if (started)
         started(qapp);
     TApplication *application = TApplication::instance();
-    application->setTitle(QStringLiteral("Settings"));
+    application->setTitle(QCoreApplication::translate("Settings", "Settings"));
     std::unique_ptr<TMainForm> form;
     try {
         form.reset(TMainForm::Create());

@@ -8,6 +8,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/application.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -48,9 +49,9 @@ public:
                 return widget()->toolTip();
             // Without a hint, what the colour tells a sighted user.
             switch (highlight()->HighlightType()) {
-            case htSettings: return QStringLiteral("Yellow circle: configuring jumpers and switches");
-            case htOptions: return QStringLiteral("Blue circle: information on a feature");
-            case htCalibration: return QStringLiteral("Red circle: calibration");
+            case htSettings: return QCoreApplication::translate("SetupCtrls", "Yellow circle: configuring jumpers and switches");
+            case htOptions: return QCoreApplication::translate("SetupCtrls", "Blue circle: information on a feature");
+            case htCalibration: return QCoreApplication::translate("SetupCtrls", "Red circle: calibration");
             }
             return QString();
         default: return QAccessibleWidget::text(t);
@@ -97,7 +98,8 @@ public:
         if (t == QAccessible::Name)
             return controlName(widget());
         if (t == QAccessible::Value)
-            return jumper()->Closed() ? QStringLiteral("closed") : QStringLiteral("open");
+            return jumper()->Closed() ? QCoreApplication::translate("SetupCtrls", "closed")
+                                      : QCoreApplication::translate("SetupCtrls", "open");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -180,7 +182,7 @@ QString shuntPositionText(const TThreeJumper *jumper)
     case jsRight: return jumper->RightPairName;
     case jsOpen: break;
     }
-    return QStringLiteral("open");
+    return QCoreApplication::translate("SetupCtrls", "open");
 }
 
 } // namespace SetupCtrls

@@ -14,6 +14,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/screen.h"
 #include "toolkit/statusbar.h"
+#include "toolkit/translation.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -50,16 +51,18 @@ struct TypeMenu
     const char *caption;
     const char *stem;
     QStringList before; // the type menu goes before the first top-level item with one of these
+                        // (source texts: the menus are found in any language)
 };
 
 TypeMenu typeMenu(THighlightType type)
 {
     switch (type) {
-    case SetupCtrls::htCalibration: return {"&Calibration", "Calibration", {"&Options", "&Help"}};
-    case SetupCtrls::htOptions: return {"&Options", "Options", {"&Help"}};
+    case SetupCtrls::htCalibration:
+        return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Calibration"), "Calibration", {"&Options", "&Help"}};
+    case SetupCtrls::htOptions: return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Options"), "Options", {"&Help"}};
     case SetupCtrls::htSettings: break;
     }
-    return {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}};
+    return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Settings"), "Settings", {"&Calibration", "&Options", "&Help"}};
 }
 
 // The stem followed by the smallest number from 1 that no component of the owner carries yet.
@@ -568,17 +571,17 @@ void TBoardHighlight::ShowPopup()
         button->setText(text);
         return button;
     };
-    popup->PreviousButton = makeButton("PreviousButton", QStringLiteral("Previous"));
+    popup->PreviousButton = makeButton("PreviousButton", tr("Previous"));
     popup->PreviousButton->OnClick = [self](QObject *sender) {
         if (self)
             self->PreviousClick(sender);
     };
-    popup->NextButton = makeButton("NextButton", QStringLiteral("Next"));
+    popup->NextButton = makeButton("NextButton", tr("Next"));
     popup->NextButton->OnClick = [self](QObject *sender) {
         if (self)
             self->NextClick(sender);
     };
-    popup->DoneButton = makeButton("DoneButton", QStringLiteral("Done"));
+    popup->DoneButton = makeButton("DoneButton", tr("Done"));
     popup->DoneButton->OnClick = [self](QObject *sender) {
         if (self)
             self->DoneClick(sender);
@@ -628,6 +631,7 @@ void TBoardHighlight::DoneClick(QObject *)
         m_popup->Close();
 }
 
+// The type menu's caption in English, the text that finds the menu in any language.
 QString TBoardHighlight::typeMenuCaption() const { return QString::fromLatin1(typeMenu(m_highlightType).caption); }
 
 TMenuItem *TBoardHighlight::createHighlightItem(QObject *owner) const
@@ -658,7 +662,7 @@ void TBoardHighlight::BuildMenuItem()
     TMenuItem *root = menu->Items();
     for (int i = 0; i < root->Count(); ++i) {
         TMenuItem *top = root->Items(i);
-        if (top->Caption() != caption)
+        if (tk::sourceText(top, "Caption") != caption)
             continue;
         for (int j = 0; j < top->Count(); ++j)
             if (top->Items(j)->Caption() == m_title)
@@ -669,14 +673,15 @@ void TBoardHighlight::BuildMenuItem()
     }
     int at = root->Count();
     for (int i = 0; i < root->Count(); ++i)
-        if (type.before.contains(root->Items(i)->Caption())) {
+        if (type.before.contains(tk::sourceText(root->Items(i), "Caption"))) {
             at = i;
             break;
         }
     const QString name = numberedName(owner, QString::fromLatin1(type.stem));
     auto *top = new TMenuItem(owner);
     top->setObjectName(name);
-    top->setCaption(caption);
+    top->setCaption(tr(type.caption));
+    tk::setSourceText(top, "Caption", caption);
     root->Insert(at, top);
     if (!m_title.isEmpty())
         top->Add(createHighlightItem(owner));
@@ -691,7 +696,7 @@ void TBoardHighlight::SetMenuCheck(bool value)
     TMenuItem *root = menu->Items();
     for (int i = 0; i < root->Count(); ++i) {
         TMenuItem *top = root->Items(i);
-        if (top->Caption() != caption)
+        if (tk::sourceText(top, "Caption") != caption)
             continue;
         for (int j = 0; j < top->Count(); ++j)
             if (top->Items(j)->Caption() == m_title) {
@@ -737,7 +742,7 @@ void TBoardHighlight::stepTo(int direction)
     TMenuItem *root = menu->Items();
     for (int i = 0; i < root->Count(); ++i) {
         TMenuItem *top = root->Items(i);
-        if (top->Caption() != caption)
+        if (tk::sourceText(top, "Caption") != caption)
             continue;
         const int n = top->Count();
         for (int j = 0; j < n; ++j) {

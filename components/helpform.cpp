@@ -6,10 +6,14 @@
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
+#include "toolkit/error.h"
 #include "toolkit/label.h"
 #include "toolkit/messageevent.h"
 #include "toolkit/richedit.h"
 #include "toolkit/screen.h"
+#include "toolkit/translation.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -50,51 +54,58 @@ int roundEven(double value) { return int(std::nearbyint(value)); }
 QByteArray THelpForm::Document(const QString &companyName, const QString &cardName, bool series, bool multiPort,
                                bool cardList)
 {
+    // One RTF document per language (help.rtf, help.de.rtf, ...), with the product's names and its
+    // optional passages marked: @company@, @card@, and @if flag@ ... @end@ around a passage.
+    QFile file(tk::localizedFile(QStringLiteral(":/help/help.rtf")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw tk::Error(QStringLiteral("%1: cannot read the help document: %2").arg(file.fileName(), file.errorString()));
+    return FillDocument(file.readAll(), companyName, cardName, {{"series", series}, {"multiPort", multiPort}, {"cardList", cardList}});
+}
+
+QByteArray THelpForm::FillDocument(QByteArray document, const QString &companyName, const QString &cardName,
+                                   const QList<std::pair<QByteArray, bool>> &flags)
+{
+    // Lines end as RTF editors end them; the file keeps no newline after its last brace.
+    document.replace("\r\n", "\n");
+    while (document.endsWith('\n'))
+        document.chop(1);
+    document.replace("\n", "\r\n");
+    for (const auto &[flag, on] : flags) {
+        const QByteArray open = "@if " + flag + '@';
+        for (qsizetype at = document.indexOf(open); at >= 0; at = document.indexOf(open, at)) {
+            const qsizetype close = document.indexOf("@end@", at);
+            if (close < 0)
+                throw tk::Error(QStringLiteral("help document: @if %1@ without @end@").arg(QLatin1String(flag)));
+            if (on) {
+                document.remove(close, 5);
+                document.remove(at, open.size());
+            } else {
+                document.remove(at, close + 5 - at);
+            }
+        }
+    }
+    // The names last, escaped: a name can never open a passage or break the document.
+    QByteArray out;
     const QByteArray company = SetupCtrls::rtfEscape(companyName);
     const QByteArray card = SetupCtrls::rtfEscape(cardName);
-    QByteArray d;
-    d += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
-         "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
-         "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
-    d += company;
-    d += " ";
-    d += card;
-    if (series)
-        d += " Series";
-    d += " Settings Program}\\par\\par\\fs24\r\n";
-    d += "This program will help you configure the option jumpers and settings associated with this product. "
-         "You should have the product in-hand when first using this program.\\par\\par\r\n";
-    d += "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par\r\n";
-    d += "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard and optional "
-         "features of the product family.\\par\\par\r\n";
-    d += "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
-         "controlling the hardware device. Run this settings program again once the card is installed. ";
-    d += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform the "
-         "{\\cf3 calibration circles}.\\par\\par\r\n";
-    d += "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
-         "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. ";
-    d += "You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par\r\n";
-    if (multiPort) {
-        d += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the configuration "
-             "options for each port are handled identically; ";
-        d += "this program only shows the setup once, but you need to perform this setup for each group of options "
-             "on your device.\\par\\par\r\n";
+    for (qsizetype i = 0; i < document.size();) {
+        if (document.mid(i, 9) == "@company@") {
+            out += company;
+            i += 9;
+        } else if (document.mid(i, 6) == "@card@") {
+            out += card;
+            i += 6;
+        } else {
+            out += document.at(i++);
+        }
     }
-    if (cardList) {
-        d += "To see a list of ";
-        d += card;
-        d += " cards installed, click \"Display ";
-        d += card;
-        d += " Cards Installed\" under the File menu.\\par\\par\r\n";
-    }
-    d += "}";
-    return d;
+    return out;
 }
 
 THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner), m_document(document)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setCaption(QStringLiteral("Instructions for Settings utility"));
+    setCaption(tr("Instructions for Settings utility"));
     setStayOnTop(true);
     setPosition(poMainFormCenter);
 
@@ -102,7 +113,7 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner),
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     tk::setAlign(HelpLabel, tk::alTop);
     HelpLabel->setAlignment(tk::taCenter);
-    HelpLabel->setCaption(QStringLiteral("How to use this program"));
+    HelpLabel->setCaption(tr("How to use this program"));
     QFont labelFont(QStringLiteral("Verdana"));
     labelFont.setStyleHint(QFont::SansSerif);
     labelFont.setPointSize(12);
@@ -123,12 +134,17 @@ THelpForm::THelpForm(QWidget *owner, const QByteArray &document) : TForm(owner),
     StartButton->setDefaultRole(true);
     StartButton->setCancelRole(true);
     StartButton->setGeometry(0, 105, 173, 25);
-    StartButton->setText(QStringLiteral("Start"));
+    StartButton->setText(tr("Start"));
     QWidget::setTabOrder(StartButton, HelpRich);
     StartButton->setFocus(); // the window opens with the button focused, before HelpRich in the focus chain
     StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
 
     setClientWidth(HelpRich->width());
+    // A heading wider than the window (in some languages) wraps; what is below it moves down.
+    if (const int extra = HelpLabel->WrapToWidth()) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + extra);
+        StartButton->move(StartButton->x(), StartButton->y() + extra);
+    }
     tk::fitToControls(this);
     setClientHeight(ClientHeight() + 8);
     tk::setAnchors(HelpRich, tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);

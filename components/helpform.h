@@ -8,7 +8,9 @@
 #include "toolkit/form.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <utility>
 
 class TButton;
 class TLabel;
@@ -21,9 +23,12 @@ public:
     // Builds the hidden window around the given RTF document.
     THelpForm(QWidget *owner, const QByteArray &document);
 
-    // The help document for a product. Names are escaped, so they can never break the document.
+    // The help document for a product, in the user's language. Names are escaped, so they can never break the document.
     static QByteArray Document(const QString &companyName, const QString &cardName, bool series, bool multiPort,
                                bool cardList);
+    // Fills in a help document's names and keeps the passages whose flag is on.
+    static QByteArray FillDocument(QByteArray document, const QString &companyName, const QString &cardName,
+                                   const QList<std::pair<QByteArray, bool>> &flags);
     // The RTF text that the view was loaded from.
     QByteArray DocumentText() const { return m_document; }
 

@@ -34,7 +34,8 @@ TPCIForm::TPCIForm(QWidget *owner, const QString &caption, const tk::TNotifyEven
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
     CloseButton->setCancelRole(true);
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setText(tr("Close"));
+    CloseButton->FitText();
     CloseButton->OnClick = closeClick;
     CloseButton->show();
     // Close comes first in the tab order: the window opens with the focus on it, the text box next.

@@ -128,9 +128,23 @@ void TPopupForm::LayOutControls()
     if (Panel)
         place(Panel, QRect(QPoint(0, 0), m_panelSize), Panel->FinalAnchors());
     place(PopupStatus, QRect(0, ch - 19, cw, 19), tk::akLeft | tk::akRight | tk::akBottom);
-    place(PreviousButton, QRect(6, ch - 44, 58, 25), tk::akLeft | tk::akBottom);
-    place(NextButton, QRect((cw - 58) / 2, ch - 44, 58, 25), tk::akBottom);
-    place(DoneButton, QRect(cw - 64, ch - 44, 58, 25), tk::akRight | tk::akBottom);
+    // Captions wider than the designed 58 pixels (translations) widen the three buttons alike, and
+    // the popup with them.
+    int bw = 58;
+    for (TButton *button : {PreviousButton, NextButton, DoneButton})
+        if (button) {
+            button->resize(58, 25);
+            bw = qMax(bw, button->NeededWidth());
+        }
+    if (bw > 58 && cw < 3 * bw + 16) {
+        setClientWidth(3 * bw + 16);
+        setMinimumOuterSize(Width(), Height());
+        LayOutControls();
+        return;
+    }
+    place(PreviousButton, QRect(6, ch - 44, bw, 25), tk::akLeft | tk::akBottom);
+    place(NextButton, QRect((cw - bw) / 2, ch - 44, bw, 25), tk::akBottom);
+    place(DoneButton, QRect(cw - 6 - bw, ch - 44, bw, 25), tk::akRight | tk::akBottom);
     place(StatusMemo, QRect(6, ch - 44 - 6 - MemoHeight, cw - 12, MemoHeight),
           tk::akLeft | tk::akTop | tk::akRight | tk::akBottom);
 }

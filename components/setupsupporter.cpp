@@ -14,6 +14,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/messagewindow.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/translation.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -139,9 +140,8 @@ QString TSetupSupporter::CardName() const { return m_useCardNameB ? m_cardNameB 
 QString TSetupSupporter::HeaderText(bool cardsFound) const
 {
     if (cardsFound)
-        return CardName() + (m_bSeries ? QStringLiteral(" Series") : QString()) + QStringLiteral(" Settings Program");
-    return QStringLiteral("No ") + CardName() + (m_bSeries ? QStringLiteral(" Series Card") : QString())
-         + QStringLiteral(" Found");
+        return (m_bSeries ? tr("%1 Series Settings Program") : tr("%1 Settings Program")).arg(CardName());
+    return (m_bSeries ? tr("No %1 Series Card Found") : tr("No %1 Found")).arg(CardName());
 }
 
 void TSetupSupporter::SetCalibrating(bool on)
@@ -172,7 +172,7 @@ void TSetupSupporter::DeferredSetup()
     if (!mainForm)
         mainForm = qobject_cast<TForm *>(parent());
     if (!mainForm)
-        throw tk::Error(QStringLiteral("The setup supporter needs the application's main window"));
+        throw tk::Error(tr("The setup supporter needs the application's main window"));
 
     auto *header = new TLabel(mainForm->client());
     header->setObjectName(QStringLiteral("HeaderLabel"));
@@ -214,11 +214,11 @@ bool TSetupSupporter::ListCards(TForm *mainForm, const QString &cardName)
         TMenuItem *bar = menu->Items();
         for (int i = 0; i < bar->Count(); ++i) {
             TMenuItem *file = bar->Items(i);
-            if (file->Caption() != QLatin1String("&File"))
+            if (tk::sourceText(file, "Caption") != QLatin1String("&File"))
                 continue;
             auto *entry = new TMenuItem(file);
             entry->setObjectName(QStringLiteral("DisplayPCI"));
-            entry->setCaption(QStringLiteral("Display ") + cardName + QStringLiteral(" Cards Installed"));
+            entry->setCaption(tr("Display %1 Cards Installed").arg(cardName));
             entry->OnClick = [self](QObject *sender) {
                 if (self)
                     self->DisplayPCIClick(sender);
@@ -228,7 +228,7 @@ bool TSetupSupporter::ListCards(TForm *mainForm, const QString &cardName)
         }
     }
 
-    m_pciForm = new TPCIForm(mainForm, cardName + QStringLiteral(" Cards installed"), [self](QObject *sender) {
+    m_pciForm = new TPCIForm(mainForm, tr("%1 Cards installed").arg(cardName), [self](QObject *sender) {
         if (self)
             self->CloseButtonClick(sender);
     });
@@ -249,7 +249,7 @@ bool TSetupSupporter::ListCards(TForm *mainForm, const QString &cardName)
         }
     }
     if (!cardsFound)
-        memo->setText(QStringLiteral("No Card Found"));
+        memo->setText(tr("No Card Found"));
     return cardsFound;
 }
 
@@ -285,7 +285,7 @@ void TSetupSupporter::UpdateTimer()
 {
     m_window->KillTimer(timerId);
     if ((m_calibrating || m_helpPending) && !m_window->SetTimer(timerId, timerPeriod))
-        throw tk::OutOfResources(QStringLiteral("Not enough timers available"));
+        throw tk::OutOfResources(tr("Not enough timers available"));
 }
 
 void TSetupSupporter::WndProc(TMessage &Message)
@@ -325,7 +325,7 @@ void TSetupSupporter::TimerTick()
 QList<TCalibControl> TSetupSupporter::checkedControls(const QList<TCalibControl> &controls) const
 {
     if (controls.size() > 256)
-        throw tk::Error(QStringLiteral("A calibration run takes at most 256 groups of controls, not %1")
+        throw tk::Error(tr("A calibration run takes at most 256 groups of controls, not %1")
                             .arg(controls.size()));
     return controls;
 }
@@ -335,7 +335,7 @@ void TSetupSupporter::BeginCalibration(const QList<TCalibControl> &controls)
     CalibControls = checkedControls(controls);
     for (const TCalibControl &entry : std::as_const(CalibControls)) {
         if (TButton *button = entry.RunButton ? entry.RunButton() : nullptr) {
-            button->setText(QStringLiteral("Stop"));
+            button->setText(tr("Stop"));
             button->OnClick = OnStopButtonClick;
         }
     }
@@ -350,8 +350,8 @@ void TSetupSupporter::CalibrationPoll()
     }
     if (!OnGetCalibString) {
         SetCalibrating(false);
-        tk::MessageBox({QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-                        QStringLiteral("OnGetCalibString Not Assigned"), tk::MsgButtons::Ok, tk::MsgIcon::Warning,
+        tk::MessageBox({tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                        tr("OnGetCalibString Not Assigned"), tk::MsgButtons::Ok, tk::MsgIcon::Warning,
                         tk::MsgResult::Ok, true});
         StopCalibration();
         return;
@@ -371,9 +371,9 @@ void TSetupSupporter::CalibrationPoll()
         return;
     SetCalibrating(false);
     const tk::MsgResult answer = tk::MessageBox(
-        {QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed at a different "
-                        "base address."),
-         QStringLiteral("Total A/D failure"), tk::MsgButtons::RetryCancel, tk::MsgIcon::Warning,
+        {tr("Total A/D failure. The card may not be installed, or it may be installed at a different "
+            "base address."),
+         tr("Total A/D failure"), tk::MsgButtons::RetryCancel, tk::MsgIcon::Warning,
          tk::MsgResult::Cancel, true});
     if (answer == tk::MsgResult::Retry)
         SetCalibrating(true);
@@ -387,7 +387,7 @@ void TSetupSupporter::StopCalibration()
         for (const TCalibControl &entry : checkedControls(CalibControls)) {
             if (TButton *button = entry.RunButton ? entry.RunButton() : nullptr) {
                 button->OnClick = OnStartButtonClick;
-                button->setText(QStringLiteral("Start"));
+                button->setText(tr("Start"));
             }
         }
     }
@@ -396,20 +396,20 @@ void TSetupSupporter::StopCalibration()
 
 void TSetupSupporter::ShowChannelString(quint8 Channel, const QString &Text)
 {
-    const QString line = QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
+    const QString line = tr("Channel %1").arg(int(Channel)) + QLatin1Char('\t') + Text;
     const QList<TCalibControl> controls = checkedControls(CalibControls);
     for (int i = 0; i < controls.size(); ++i) {
         QWidget *list = controls.at(i).ResultList ? controls.at(i).ResultList() : nullptr;
         if (auto *combo = qobject_cast<QComboBox *>(list)) {
             if (Channel >= combo->count())
-                throw tk::Error(QStringLiteral("List index out of bounds (%1)").arg(Channel));
+                throw tk::Error(tr("List index out of bounds (%1)").arg(int(Channel)));
             combo->setItemText(Channel, line);
         } else if (auto *listWidget = qobject_cast<QListWidget *>(list)) {
             if (Channel >= listWidget->count())
-                throw tk::Error(QStringLiteral("List index out of bounds (%1)").arg(Channel));
+                throw tk::Error(tr("List index out of bounds (%1)").arg(int(Channel)));
             listWidget->item(Channel)->setText(line);
         } else {
-            throw tk::Error(QStringLiteral("Calibration group %1 has no result list").arg(i));
+            throw tk::Error(tr("Calibration group %1 has no result list").arg(i));
         }
     }
 }

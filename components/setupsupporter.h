@@ -49,6 +49,8 @@ struct TCalibControl
 class TSetupSupporter : public QObject, public tk::ComponentState
 {
     Q_OBJECT
+    // Names of the product and its maker, the same in every language.
+    Q_CLASSINFO("tkUntranslated", "CompanyName CardNameA CardNameB")
     Q_PROPERTY(QString CompanyName MEMBER m_companyName)
     Q_PROPERTY(QString CardNameA MEMBER m_cardNameA)
     Q_PROPERTY(QString CardNameB MEMBER m_cardNameB)

@@ -7,20 +7,20 @@
 
 QString TTechForm::SupportText(const QString &companyName, const QString &callHow)
 {
-    return QStringLiteral("There are several ways to get technical support. First and fastest is to skim the "
-                          "relevant sections of the manual. However, some questions require personal assistance, "
-                          "and ")
-         + companyName + QStringLiteral(" stands ready to provide that help. You can call us ") + callHow
-         + QStringLiteral(" for any of your product questions.")
-         + QStringLiteral("\r\n\r\nIn order to provide the best and fastest support possible, we ask that you be at "
-                          "your computer when you call, and have the ")
-         + companyName + QStringLiteral(" product manual and Software Master CD at hand.");
+    return tr("There are several ways to get technical support. First and fastest is to skim the relevant sections "
+              "of the manual. However, some questions require personal assistance, and %1 stands ready to provide "
+              "that help. You can call us %2 for any of your product questions.")
+               .arg(companyName, callHow)
+         + QStringLiteral("\r\n\r\n")
+         + tr("In order to provide the best and fastest support possible, we ask that you be at your computer when "
+              "you call, and have the %1 product manual and Software Master CD at hand.")
+               .arg(companyName);
 }
 
 TTechForm::TTechForm(QWidget *owner, const QString &supportText, const tk::TNotifyEvent &closeClick) : TForm(owner)
 {
     setObjectName(QStringLiteral("TechForm"));
-    setCaption(QStringLiteral("Technical Support"));
+    setCaption(tr("Technical Support"));
     setStayOnTop(true);
     setPosition(poDefault);
 
@@ -37,7 +37,8 @@ TTechForm::TTechForm(QWidget *owner, const QString &supportText, const tk::TNoti
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(165, 105, 73, 25);
     CloseButton->setCancelRole(true);
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setText(tr("Close"));
+    CloseButton->FitText();
     QWidget::setTabOrder(CloseButton, TechMemo);
     CloseButton->setFocus(); // the window opens with the button focused, before TechMemo in the focus chain
     CloseButton->OnClick = closeClick;

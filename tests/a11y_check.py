@@ -22,6 +22,26 @@ import pyatspi  # noqa: E402
 LIMIT = 15.0  # seconds for anything to appear or change
 passed = 0
 
+# The names the program shows, in the language it was started in (A11Y_LANGUAGE, English unless set).
+TEXTS = {
+    "en": {"main": "Setup", "help": "Instructions for Settings utility", "mode": "Mode Settings",
+           "led": "LED info", "usb": "USB Connector", "yellow": "Yellow", "list": "Mode",
+           "jumper": "%s jumper, channels %s", "mode jumper": "Mode jumper, channels %s",
+           "232 side": "232 side", "422/485 side": "422/485 side", "open": "open",
+           "modes": ["RS 232 Mode", "RS 422 Mode", "RS 485 Two Wire Mode", "RS 485 Two Wire Mode-TERM",
+                     "RS 485 Four Wire Mode", "RS 485 Four Wire Mode-TERM", "Channel Disabled"],
+           "done": "Done", "exit": "Exit", "menus": ["File", "Settings", "Options", "Help"]},
+    "de": {"main": "Einrichtung", "help": "Anleitung zum Einstellungsprogramm", "mode": "Betriebsart einstellen",
+           "led": "LED-Info", "usb": "USB-Anschluss", "yellow": "Gelb", "list": "Betriebsart",
+           "jumper": "Jumper %s, Kan\u00e4le %s", "mode jumper": "Betriebsart-Jumper, Kan\u00e4le %s",
+           "232 side": "Seite 232", "422/485 side": "Seite 422/485", "open": "offen",
+           "modes": ["RS 232 Modus", "RS 422 Modus", "RS 485 Zweidraht-Modus", "RS 485 Zweidraht-Modus-TERM",
+                     "RS 485 Vierdraht-Modus", "RS 485 Vierdraht-Modus-TERM", "Kanal abgeschaltet"],
+           "done": "Fertig", "exit": "Beenden", "menus": ["Datei", "Einstellungen", "Optionen", "Hilfe"]},
+}
+LANGUAGE = os.environ.get("A11Y_LANGUAGE", "en")
+T = TEXTS[LANGUAGE]
+
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
@@ -157,12 +177,17 @@ BUTTONS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:checked", "object:value-changed",
                                        "object:property-change:accessible-value")
 app = the_app()
-main = window(app, "Setup", {pyatspi.ROLE_FRAME})
-help_window = window(app, "Instructions for Settings utility", {pyatspi.ROLE_DIALOG})
-ok("the main window is a frame named Setup, the help window a dialog named by its caption")
+main = window(app, T["main"], {pyatspi.ROLE_FRAME})
+help_window = window(app, T["help"], {pyatspi.ROLE_DIALOG})
+ok("the main window is a frame named %s, the help window a dialog named by its caption" % T["main"])
+bar = next((a for a in descendants(main) if role(a) == pyatspi.ROLE_MENU_BAR), None)
+menus = [a.name for a in children(bar)] if bar else []
+if menus != T["menus"]:
+    fail("the menu bar holds %r, expected %r" % (menus, T["menus"]))
+ok("the menu bar: %s" % ", ".join(menus))
 
 # The highlights: button-like, named by their titles, described, none pinned yet.
-titles = {"Mode Settings": 4, "LED info": 3, "USB Connector": 1}
+titles = {T["mode"]: 4, T["led"]: 3, T["usb"]: 1}
 highlights = [a for a in descendants(main) if role(a) in BUTTONS and a.name in titles]
 found = {t: sum(1 for h in highlights if h.name == t) for t in titles}
 if found != titles:
@@ -174,26 +199,26 @@ for h in highlights:
         fail("highlight %r is checked before any popup is pinned" % h.name)
     action_index(h, PRESS)
 ok("eight highlights: push buttons named by title, described, unchecked, with a press action")
-mode_spots = [h for h in highlights if h.name == "Mode Settings"]
-if "Yellow" not in mode_spots[0].description:
+mode_spots = [h for h in highlights if h.name == T["mode"]]
+if T["yellow"] not in mode_spots[0].description:
     fail("the mode highlight's description %r does not tell its yellow kind" % mode_spots[0].description)
 
 # Pressing a mode highlight opens and pins the group's popup, as a click does.
 do_action(mode_spots[1], PRESS)
-popup = window(app, "Mode Settings", {pyatspi.ROLE_DIALOG})
+popup = window(app, T["mode"], {pyatspi.ROLE_DIALOG})
 ok("pressing a mode highlight opens the Mode Settings popup, a dialog named by its caption")
 wait_for("every mode highlight checked while the popup is pinned",
          lambda: all(checked(h) for h in mode_spots))
-if any(checked(h) for h in highlights if h.name != "Mode Settings"):
+if any(checked(h) for h in highlights if h.name != T["mode"]):
     fail("a highlight of another group is checked")
 wait_for("the four mode highlights telling that they are checked",
          lambda: pump() or sum(1 for t, n, d in events
-                               if t == "object:state-changed:checked" and n == "Mode Settings" and d == 1) >= 4)
+                               if t == "object:state-changed:checked" and n == T["mode"] and d == 1) >= 4)
 ok("the four mode highlights are checked while their popup is pinned, and say so")
 
 combo = wait_for("the mode list in the popup",
                  lambda: next((a for a in descendants(popup) if role(a) == pyatspi.ROLE_COMBO_BOX), None))
-if combo.name != "Mode":
+if combo.name != T["list"]:
     fail("the mode list is named %r, not by its label" % combo.name)
 
 
@@ -205,7 +230,7 @@ def focused_in(acc):
 
 
 focus = wait_for("a focused control in the popup", lambda: focused_in(popup))
-if focus.name != "Mode" and not (role(focus) == pyatspi.ROLE_TEXT and focus.parent and focus.parent.name == "Mode"):
+if focus.name != T["list"] and not (role(focus) == pyatspi.ROLE_TEXT and focus.parent and focus.parent.name == T["list"]):
     fail("the popup opened with the focus on %r (%s), not on the mode list" % (focus.name, focus.getRoleName()))
 ok("the popup opens with the focus on its mode list, named Mode")
 
@@ -221,11 +246,11 @@ def mode_value():
 ROWS = ["485TX", "485RX", "TERM", "TxRx+", "TxRx-"]
 PAIRS = ["A / B", "C / D"]
 boxes = {a.name: a for a in descendants(popup) if role(a) == pyatspi.ROLE_CHECK_BOX}
-expected_boxes = {"%s jumper, channels %s" % (r, p) for r in ROWS for p in PAIRS}
+expected_boxes = {T["jumper"] % (r, p) for r in ROWS for p in PAIRS}
 if set(boxes) != expected_boxes:
     fail("the two-pin jumpers are named %s, expected %s" % (sorted(boxes), sorted(expected_boxes)))
 sliders = {a.name: a for a in descendants(popup) if role(a) == pyatspi.ROLE_SLIDER}
-expected_sliders = {"Mode jumper, channels %s" % p for p in PAIRS}
+expected_sliders = {T["mode jumper"] % p for p in PAIRS}
 if set(sliders) != expected_sliders:
     fail("the three-pin jumpers are %s, expected %s" % (sorted(sliders), sorted(expected_sliders)))
 for box in boxes.values():
@@ -244,39 +269,55 @@ def shunts():
 
 
 def expect(mode, closed_rows, position, value):
-    want_closed = {"%s jumper, channels %s" % (r, p) for r in closed_rows for p in PAIRS}
+    want_closed = {T["jumper"] % (r, p) for r in closed_rows for p in PAIRS}
     want_shunts = {name: (position, value) for name in sliders}
     wait_for("the mode list at %r, closed %s, shunts %s" % (mode, sorted(want_closed), want_shunts),
              lambda: mode_value() == mode and closed_boxes() == want_closed and shunts() == want_shunts)
 
 
-expect("RS 232 Mode", [], "232 side", 1)
+expect(T["modes"][0], [], T["232 side"], 1)
 ok("at the start: RS 232 Mode, every two-pin jumper open, both shunts on the 232 side")
 
 # Toggling a two-pin jumper does what a click does: the jumper closes, the others of its mode follow
 # in both sets and the list shows the mode.
 del events[:]
-do_action(boxes["485RX jumper, channels C / D"], TOGGLE)
-expect("RS 485 Two Wire Mode", ["485TX", "485RX", "TxRx+", "TxRx-"], "422/485 side", 2)
+do_action(boxes[T["jumper"] % ("485RX", "C / D")], TOGGLE)
+expect(T["modes"][2], ["485TX", "485RX", "TxRx+", "TxRx-"], T["422/485 side"], 2)
 ok("toggling the 485RX jumper closes it; the list follows to RS 485 Two Wire Mode, as after a click")
-for name in ("485RX jumper, channels C / D", "485TX jumper, channels A / B"):
+for name in (T["jumper"] % ("485RX", "C / D"), T["jumper"] % ("485TX", "A / B")):
     wait_for("an event telling that %r is checked" % name, lambda: heard("object:state-changed:checked", name, 1))
-for name in ("Mode jumper, channels C / D", "Mode jumper, channels A / B"):
+for name in (T["mode jumper"] % "C / D", T["mode jumper"] % "A / B"):
     wait_for("an event telling that %r moved" % name,
              lambda: heard("object:property-change:accessible-value", name) or heard("object:value-changed", name))
 ok("the jumpers that changed tell a screen reader so")
 
-do_action(boxes["TERM jumper, channels A / B"], TOGGLE)
-expect("RS 485 Two Wire Mode-TERM", ["485TX", "485RX", "TERM", "TxRx+", "TxRx-"], "422/485 side", 2)
+do_action(boxes[T["jumper"] % ("TERM", "A / B")], TOGGLE)
+expect(T["modes"][3], ["485TX", "485RX", "TERM", "TxRx+", "TxRx-"], T["422/485 side"], 2)
 ok("toggling a TERM jumper adds the termination: RS 485 Two Wire Mode-TERM")
 
 # The mode jumper's action steps its shunt: from the 422/485 side to open, the channel disabled.
-do_action(sliders["Mode jumper, channels A / B"], PRESS)
-expect("Channel Disabled", [], "open", 0)
+do_action(sliders[T["mode jumper"] % "A / B"], PRESS)
+expect(T["modes"][6], [], T["open"], 0)
 ok("pressing a mode jumper steps its shunt off the pins: Channel Disabled, every jumper open")
 
+if LANGUAGE != "en":
+    # A mode's name typed into the list in the user's language, and Enter, selects that mode: both
+    # jumper sets follow, as after a choice from the list.
+    import subprocess
+    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % T["mode"]],
+                         capture_output=True, text=True).stdout.split()
+    if not wid:
+        fail("no X window named %r" % T["mode"])
+    subprocess.run(["xdotool", "windowactivate", "--sync", wid[0]], capture_output=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", T["modes"][4]], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    expect(T["modes"][4], ["485TX"], T["422/485 side"], 2)
+    ok("typing %r and Enter selects it: TX closed, both shunts on the 422/485 side" % T["modes"][4])
+
 # Done closes the popup; the highlights are no longer checked.
-done = next((a for a in descendants(popup) if role(a) in BUTTONS and a.name == "Done"), None)
+done = next((a for a in descendants(popup) if role(a) in BUTTONS and a.name == T["done"]), None)
 if done is None:
     fail("the popup has no Done button")
 do_action(done, PRESS)
@@ -285,7 +326,7 @@ wait_for("no mode highlight checked after Done", lambda: not any(checked(h) for 
 ok("Done closes the popup and the highlights lose their checked mark")
 
 # File, Exit through its menu item's action ends the program.
-exit_item = next((a for a in descendants(main) if role(a) == pyatspi.ROLE_MENU_ITEM and a.name == "Exit"), None)
+exit_item = next((a for a in descendants(main) if role(a) == pyatspi.ROLE_MENU_ITEM and a.name == T["exit"]), None)
 if exit_item is None:
     fail("no Exit menu item")
 do_action(exit_item, {"press", "click", "toggle"})

@@ -22,6 +22,11 @@ public:
     bool Cancel() const { return m_cancel; }
     void setCancelRole(bool on);
     tk::TNotifyEvent OnClick;
+    // Widens the button, about its centre, when its caption (a translation, most often) is wider
+    // than the room it has; a caption that fits leaves the designed size alone.
+    void FitText();
+    // The width at which the caption fits the button's contents.
+    int NeededWidth() const;
 
 private:
     bool m_default = false;

@@ -2,6 +2,7 @@
 #include "toolkit/label.h"
 
 #include "toolkit/anchors.h"
+#include "toolkit/custompanel.h"
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -56,8 +57,10 @@ void TLabel::applyAlignment()
 
 void TLabel::fitSize()
 {
-    if (!m_autoSize)
+    if (!m_autoSize) {
+        growToText();
         return;
+    }
     const QFontMetrics metrics(font());
     const int h = metrics.height();
     if (tk::align(this) == tk::alTop || tk::align(this) == tk::alBottom) {
@@ -67,4 +70,40 @@ void TLabel::fitSize()
     } else {
         resize(qMax(1, metrics.horizontalAdvance(text())), h);
     }
+}
+
+// A label of fixed size whose text is wider (a translation, most often) makes room as an auto-sized
+// one would: it grows from the edge it is aligned to, and a panel that holds it grows to hold it
+// still. A text that fits leaves the designed size alone.
+void TLabel::growToText()
+{
+    if (wordWrap() || text().isEmpty())
+        return;
+    const int needed = fontMetrics().horizontalAdvance(text()) + width() - contentsRect().width();
+    if (needed <= width())
+        return;
+    QRect g = geometry();
+    if (m_alignment == tk::taRightJustify)
+        g.setLeft(g.right() + 1 - needed);
+    else if (m_alignment == tk::taCenter)
+        g = QRect(g.left() - (needed - g.width()) / 2, g.top(), needed, g.height());
+    else
+        g.setWidth(needed);
+    if (g.left() < 0 && qobject_cast<TCustomPanel *>(parentWidget()))
+        g.moveLeft(0); // the panel's edge holds it
+    setGeometry(g);
+    if (auto *panel = qobject_cast<TCustomPanel *>(parentWidget()); panel && g.right() >= panel->width())
+        panel->resize(g.right() + 1, panel->height());
+}
+
+int TLabel::WrapToWidth()
+{
+    if (text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= contentsRect().width())
+        return 0;
+    setWordWrap(true);
+    const int before = height();
+    resize(width(), qMax(before, heightForWidth(width())));
+    if (parentWidget())
+        tk::realignControls(parentWidget());
+    return height() - before;
 }

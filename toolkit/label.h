@@ -28,10 +28,14 @@ public:
     tk::TTextLayout Layout() const { return m_layout; }
     void setLayout(tk::TTextLayout layout);
     void setLabelFont(const QFont &font);
+    // A label aligned to its parent's top or bottom whose text is wider than the label wraps, as a
+    // WordWrap label does, and grows down; returns the height it gained (0 for a text that fits).
+    int WrapToWidth();
 
 private:
     void applyAlignment();
     void fitSize();
+    void growToText();
 
     bool m_autoSize = true;
     tk::TAlignment m_alignment = tk::taLeftJustify;

@@ -9,6 +9,7 @@
 #include "toolkit/menuitem.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
+#include "toolkit/translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,7 @@ public:
             m_form->setObjectName(root.value("name").toString());
         m_form->setLoading(true);
         m_created.append(m_form);
+        m_contexts.insert(m_form, m_form->objectName().isEmpty() ? className : m_form->objectName());
         applyProperties(m_form, root.value("properties"), QStringLiteral("/properties"));
         buildComponents(m_form, root.value("components"), QStringLiteral("/components"));
         resolveReferences();
@@ -168,6 +170,7 @@ private:
             if (!component->isWidgetType() && parent == m_form)
                 component->setParent(m_form);
             component->setObjectName(name);
+            m_contexts.insert(component, m_contexts.value(parent) + QLatin1Char('/') + (name.isEmpty() ? QString::number(i) : name));
             if (!name.isEmpty())
                 m_names.insert(name, component);
             if (auto *state = dynamic_cast<ComponentState *>(component))
@@ -386,8 +389,14 @@ private:
                     fail(path, QStringLiteral("must be a number, not %1").arg(jsonTypeName(value)));
                 v = value.toDouble();
                 break;
-            case QMetaType::QString: v = string(value, path); break;
-            case QMetaType::QStringList: v = stringList(value, path); break;
+            case QMetaType::QString: v = text(target, name, string(value, path)); break;
+            case QMetaType::QStringList: {
+                QStringList list = stringList(value, path);
+                for (QString &entry : list)
+                    entry = text(target, name, entry);
+                v = list;
+                break;
+            }
             case QMetaType::QFont: v = font(target, value, path); break;
             case QMetaType::QByteArray:
                 v = fileContents(value, path);
@@ -410,6 +419,23 @@ private:
         }
         if (!written)
             fail(path, QStringLiteral("the value was not accepted"));
+    }
+
+    // A declared text in the user's language, with the component's path as the context. A class
+    // names the string properties that are no text to translate (product and company names) in its
+    // class information "tkUntranslated".
+    QString text(QObject *target, const QString &property, const QString &source) const
+    {
+        const QMetaObject *meta = target->metaObject();
+        for (int i = meta->classInfoCount() - 1; i >= 0; --i)
+            if (qstrcmp(meta->classInfo(i).name(), "tkUntranslated") == 0
+                && QString::fromLatin1(meta->classInfo(i).value()).split(QLatin1Char(' ')).contains(property))
+                return source;
+        const QString translated = tk::translateDeclared(m_contexts.value(target), property, source);
+        const int index = meta->indexOfProperty(property.toLatin1().constData());
+        if (translated != source && index >= 0 && meta->property(index).metaType() == QMetaType::fromType<QString>())
+            tk::setSourceText(target, property.toLatin1().constData(), source);
+        return translated;
     }
 
     QByteArray fileContents(const QJsonValue &value, const QString &path) const
@@ -467,7 +493,7 @@ private:
             widget->setProperty("TabOrder", integer(value, path));
             return true;
         } else if (name == QLatin1String("Hint")) {
-            widget->setToolTip(string(value, path));
+            widget->setToolTip(text(widget, name, string(value, path)));
             return true;
         } else if (name == QLatin1String("Anchors")) {
             const QMetaEnum e = QMetaEnum::fromType<TAnchors>();
@@ -538,6 +564,7 @@ private:
     TForm *m_form;
     QString m_source;
     QHash<QString, QObject *> m_names;
+    QHash<const QObject *, QString> m_contexts; // a component's path of names, the context of its texts
     QList<QObject *> m_created;
     QList<Reference> m_references;
     QList<Pending> m_anchors;

@@ -9,6 +9,13 @@
 namespace tk {
 
 namespace {
+// Qt names a box's standard buttons with these texts (context QPlatformTheme). Debian installs
+// Qt's own catalogues only on request, so the guide's catalogues carry them.
+[[maybe_unused]] const char *const standardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Retry"), QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No")};
+
 MessageBoxHandler &handlerSlot()
 {
     static MessageBoxHandler handler;

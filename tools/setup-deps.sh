@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
+  qt6-l10n-tools     # lrelease: the catalogues of translations/, compiled at build time
   help2man           # the man page, made from --help at build time
   dpkg-dev           # dpkg-shlibdeps: the Debian package's dependencies
   lintian            # checks the Debian package (tests/package/check.sh)

@@ -107,6 +107,10 @@ run "$work/out" "$work/err" --help
 grep -q -- '--version' "$work/out" || fail "--help does not list --version"
 [ ! -s "$work/err" ] || fail "--help writes to standard error: $(cat "$work/err")"
 ok "--help prints the usage and exits 0 without a display"
+# The catalogues travel inside the executable: the unpacked program speaks German.
+LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= run "$work/out" "$work/err" --help
+[ "$(head -n 1 "$work/out")" = "Aufruf: $exe [Optionen]" ] || fail "--help in German prints: $(head -n 1 "$work/out")"
+ok "with LANG=de_DE.UTF-8, --help is German"
 
 run "$work/out" "$work/err" --version
 [ "$rc" -eq 0 ] || fail "--version exits with $rc"

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+// The guide in a made-up language: a catalogue generated from the German one's source texts marks
+// and lengthens every text ("Setup" becomes "[Šéţûþ ~~]"). The real main window is walked with every
+// window the guide opens: the main window and its menus, each highlight's popup, the help, support
+// and cards windows, and the calibration and error boxes. Every visible text must be marked (none
+// left in English) and fit the room its control has under the control's font; the test lists all it
+// finds.
+#include "app/mainform.h"
+#include "components/helpform.h"
+#include "components/pciform.h"
+#include "components/popupform.h"
+#include "components/setupsupporter.h"
+#include "components/techform.h"
+#include "support/eventloop.h"
+#include "support/testsupport.h"
+#include "toolkit/application.h"
+#include "toolkit/memo.h"
+#include "toolkit/richedit.h"
+#include "toolkit/translation.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+namespace {
+
+// Letters with marks, so that a marked text is still read as one and an English one stands out.
+QString pseudo(const QString &source)
+{
+    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    static const QString marked = QStringLiteral("åƀçđéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋýžÅƁÇĐÉƑĜĤÎĴĶĻṀÑÖÞǪŔŠŢÛṼŴẊÝŽ");
+    QString out;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source.at(i);
+        if (c == QLatin1Char('%') && i + 1 < source.size() && source.at(i + 1).isDigit()) {
+            out += c; // a place for an argument stays as it is
+            continue;
+        }
+        const qsizetype at = plain.indexOf(c);
+        out += at >= 0 ? marked.at(at) : c;
+    }
+    // A third longer, as German and French texts often are.
+    return QLatin1Char('[') + out + QLatin1Char(' ') + QString(qMax<qsizetype>(2, source.size() / 3), QLatin1Char('~'))
+         + QLatin1Char(']');
+}
+
+// A catalogue with every source text of the German one, each translated by pseudo().
+bool writePseudoCatalogue(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamReader r(&in);
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    w.writeStartElement(QStringLiteral("TS"));
+    w.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    w.writeAttribute(QStringLiteral("language"), QStringLiteral("eo"));
+    QString source, comment;
+    bool vanished = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto name = r.name();
+            if (name == QLatin1String("context")) {
+                w.writeStartElement(QStringLiteral("context"));
+            } else if (name == QLatin1String("name")) {
+                w.writeTextElement(QStringLiteral("name"), r.readElementText());
+            } else if (name == QLatin1String("message")) {
+                source.clear();
+                comment.clear();
+            } else if (name == QLatin1String("source")) {
+                source = r.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                comment = r.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                vanished = r.attributes().value(QLatin1String("type")) == QLatin1String("vanished");
+            }
+        } else if (r.isEndElement()) {
+            if (r.name() == QLatin1String("context")) {
+                w.writeEndElement();
+            } else if (r.name() == QLatin1String("message") && !vanished) {
+                w.writeStartElement(QStringLiteral("message"));
+                w.writeTextElement(QStringLiteral("source"), source);
+                if (!comment.isEmpty())
+                    w.writeTextElement(QStringLiteral("comment"), comment);
+                w.writeTextElement(QStringLiteral("translation"), pseudo(source));
+                w.writeEndElement();
+            }
+        }
+    }
+    w.writeEndDocument();
+    return !r.hasError();
+}
+
+QString plainText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// Words that are the same in every language: the product's and its maker's names.
+bool englishLeft(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList names = {QStringLiteral("TOLVANE"), QStringLiteral("USB"), QStringLiteral("PELLIX")};
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        if (!names.contains(it.next().captured()))
+            return true;
+    return false;
+}
+
+class Walker
+{
+public:
+    QStringList problems;
+    bool findEnglish = true;
+
+    void text(const QString &where, const QString &shown)
+    {
+        if (shown.trimmed().isEmpty())
+            return;
+        if (findEnglish && englishLeft(plainText(shown)))
+            problems << QStringLiteral("English: %1: \"%2\"").arg(where, shown);
+    }
+    void fits(const QString &where, const QString &shown, int needed, int room)
+    {
+        if (needed > room)
+            problems << QStringLiteral("cut off: %1: \"%2\" needs %3 pixels, has %4").arg(where, shown).arg(needed).arg(room);
+    }
+
+    void window(QWidget *top)
+    {
+        const QString name = top->objectName().isEmpty() ? QLatin1String(top->metaObject()->className()) : top->objectName();
+        text(name + QStringLiteral(" caption"), top->windowTitle());
+        for (QWidget *w : top->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(top) || w->window() != top)
+                continue;
+            const QString where = name + QLatin1Char('/') + (w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName());
+            const QFontMetrics fm(w->font());
+            // A control that reaches out of its parent is cut off by it.
+            if ((qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)) && w->parentWidget()
+                && !w->parentWidget()->rect().contains(w->geometry()))
+                problems << QStringLiteral("cut off by its parent: %1: (%2, %3, %4 x %5) in %6 x %7")
+                                .arg(where).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                .arg(w->parentWidget()->width()).arg(w->parentWidget()->height());
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                const QString shown = label->text();
+                text(where, shown);
+                const QRect room = label->contentsRect();
+                if (label->wordWrap()) {
+                    const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
+                    fits(where, shown, needed.height(), room.height());
+                } else {
+                    fits(where, shown, fm.horizontalAdvance(shown), room.width());
+                }
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                text(where, button->text());
+                buttonFits(where, button);
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, combo);
+                for (int i = 0; i < combo->count(); ++i) {
+                    text(where + QStringLiteral(" item %1").arg(i), combo->itemText(i));
+                    // The list shows an item at least as wide as the field.
+                    fits(where + QStringLiteral(" item %1").arg(i), combo->itemText(i),
+                         fm.horizontalAdvance(combo->itemText(i)), qMax(field.width(), combo->view()->sizeHintForColumn(0)));
+                }
+                // The chosen item in the field itself.
+                fits(where + QStringLiteral(" field"), combo->currentText(), fm.horizontalAdvance(combo->currentText()) - 2,
+                     field.width());
+            } else if (auto *memo = qobject_cast<TMemo *>(w)) {
+                text(where, memo->toPlainText());
+            } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+                menu(where, bar->actions());
+            }
+        }
+    }
+
+    // A push button's caption fits the contents area inside its bevel.
+    void buttonFits(const QString &where, QAbstractButton *button)
+    {
+        auto *push = qobject_cast<QPushButton *>(button);
+        if (!push)
+            return;
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        const QString shown = plainText(push->text());
+        fits(where, shown, QFontMetrics(push->font()).horizontalAdvance(shown), contents.width());
+    }
+
+    void menu(const QString &where, const QList<QAction *> &actions)
+    {
+        for (QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            text(where + QLatin1Char('/') + plainText(action->text()), action->text());
+            if (action->menu())
+                menu(where + QLatin1Char('/') + plainText(action->text()), action->menu()->actions());
+        }
+    }
+
+    // What a real message box shows: its caption, text and buttons.
+    void box(QMessageBox *b)
+    {
+        const QString where = QStringLiteral("message box \"%1\"").arg(b->windowTitle());
+        text(where + QStringLiteral(" caption"), b->windowTitle());
+        text(where, b->text());
+        for (QAbstractButton *button : b->buttons()) {
+            text(where + QStringLiteral(" button"), button->text());
+            buttonFits(where + QStringLiteral(" button"), button);
+        }
+    }
+};
+
+struct CardCount
+{
+    explicit CardCount(int count) { previous = TSetupSupporter::setCardCounter([count] { return count; }); }
+    ~CardCount() { TSetupSupporter::setCardCounter(previous); }
+    TSetupSupporter::CardCounter previous;
+};
+
+} // namespace
+
+class TestPseudoTranslation : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QTranslator translator;
+
+private slots:
+    void initTestCase()
+    {
+        testing::registerAll();
+        const QString ts = dir.filePath(QStringLiteral("settings_eo.ts"));
+        const QString qm = dir.filePath(QStringLiteral("settings_eo.qm"));
+        QVERIFY(writePseudoCatalogue(QStringLiteral(SOURCE_DIR "/translations/settings_de.ts"), ts));
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(LRELEASE_EXECUTABLE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+        QVERIFY(lrelease.waitForFinished(60000));
+        QCOMPARE(lrelease.exitCode(), 0);
+        QVERIFY(translator.load(qm));
+        tk::useTranslator(&translator, QStringLiteral("eo"));
+    }
+    void cleanupTestCase() { tk::useTranslator(nullptr, QString()); }
+
+    void everyWindowIsTranslatedAndFits()
+    {
+        Walker walk;
+        walkGuide(walk);
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
+    }
+
+    // The same walk in English: the designed sizes hold every English text, so making room for
+    // longer ones changes nothing there.
+    void englishFitsAsDesigned()
+    {
+        tk::useTranslator(nullptr, QString());
+        Walker walk;
+        walk.findEnglish = false;
+        walkGuide(walk);
+        tk::useTranslator(&translator, QStringLiteral("eo"));
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
+    }
+
+private:
+    void walkGuide(Walker &walk)
+    {
+        TApplication *application = TApplication::instance();
+        application->setTitle(QCoreApplication::translate("Settings", "Settings"));
+        CardCount cards(1);
+        std::unique_ptr<TMainForm> form(TMainForm::Create());
+        TSetupSupporter *sup = form->SetSup;
+        sup->OnGetCardString = [](QObject *, int) { return QStringLiteral("TOLVANE USB-PELLIX4 #1"); };
+        application->setMainForm(form.get());
+        form->show();
+        QVERIFY(testing::runLoopUntil([&] { return sup->HelpForm() && sup->HelpForm()->isVisible(); }));
+        // The cards command went into the File menu, found by its English caption.
+        QCOMPARE(form->File1->Items(0)->objectName(), QStringLiteral("DisplayPCI"));
+        walk.window(form.get());
+        walk.window(sup->HelpForm());
+        form->TechnicalSupport1Click(nullptr);
+        QVERIFY(sup->TechForm() && sup->TechForm()->isVisible());
+        walk.window(sup->TechForm());
+        sup->DisplayPCIClick(nullptr);
+        QVERIFY(sup->PCIForm() && sup->PCIForm()->isVisible());
+        walk.window(sup->PCIForm());
+
+        // Every highlight's popup, pinned as a click pins it.
+        for (TBoardHighlight *h : form->BoardImage1->findChildren<TBoardHighlight *>()) {
+            h->MouseEnter(0);
+            h->PinPopup();
+            h->MouseLeave(0);
+            QVERIFY(testing::runLoopUntil([&] {
+                for (TBoardHighlight *m : form->BoardImage1->findChildren<TBoardHighlight *>())
+                    if (m->Title() == h->Title() && m->Popup() && m->Popup()->isVisible())
+                        return true;
+                return false;
+            }));
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<TPopupForm *>(top) && top->isVisible())
+                walk.window(top);
+
+        // The calibration boxes and an error box, real ones, read while they wait for their answer.
+        int boxes = 0;
+        // Each watch answers one box, after reading it.
+        const auto watchBox = [&] {
+            return std::make_unique<testing::BoxWatch>([&](QMessageBox *b) {
+                walk.box(b);
+                ++boxes;
+                b->reject();
+            });
+        };
+        auto watch = watchBox();
+        sup->BeginCalibration({});
+        QVERIFY(testing::runLoopUntil([&] { return boxes == 1 && !sup->Calibrating(); }));
+        watch = watchBox();
+        sup->OnGetCalibString = [](QObject *, quint8, bool &allBad) {
+            allBad = true;
+            return QString();
+        };
+        sup->setChannels(0);
+        sup->BeginCalibration({});
+        QVERIFY(testing::runLoopUntil([&] { return boxes == 2 && !sup->Calibrating(); }));
+        watch = watchBox();
+        sup->setChannels(1);
+        sup->BeginCalibration({TCalibControl{}});
+        QVERIFY(testing::runLoopUntil([&] { return boxes == 3; }));
+
+        application->setMainForm(nullptr);
+    }
+};
+
+QTEST_MAIN(TestPseudoTranslation)
+#include "tst_pseudotranslation.moc"

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/commandline.cpp" line="26"/>
+        <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
+        <translation>Zeigt, wie die Jumper der vierkanaligen seriellen USB-Karte USB-PELLIX4 gesetzt werden</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="33"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help     Displays this help and exits.
+  -v, --version  Displays the version and exits.
+
+Qt's standard options, such as -platform, -display and -style, are accepted as well.
+</source>
+        <translation>Aufruf: %1 [Optionen]
+%2.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe und endet.
+  -v, --version  Zeigt die Version und endet.
+
+Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfalls angenommen.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../app/commandline.cpp" line="52"/>
+        <source>Unknown option '%1'.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="55"/>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location filename="../toolkit/messagebox.cpp" line="17"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../app/settings.cpp" line="90"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupCtrls</name>
+    <message>
+        <location filename="../components/accessible.cpp" line="52"/>
+        <source>Yellow circle: configuring jumpers and switches</source>
+        <translation>Gelber Kreis: Jumper und Schalter einstellen</translation>
+    </message>
+    <message>
+        <location filename="../components/accessible.cpp" line="53"/>
+        <source>Blue circle: information on a feature</source>
+        <translation>Blauer Kreis: Informationen zu einer Funktion</translation>
+    </message>
+    <message>
+        <location filename="../components/accessible.cpp" line="54"/>
+        <source>Red circle: calibration</source>
+        <translation>Roter Kreis: Kalibrierung</translation>
+    </message>
+    <message>
+        <location filename="../components/accessible.cpp" line="101"/>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../components/accessible.cpp" line="102"/>
+        <location filename="../components/accessible.cpp" line="194"/>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardHighlight</name>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="61"/>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Kalibrierung</translation>
+    </message>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="62"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="65"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="574"/>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="579"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location filename="../components/boardhighlight.cpp" line="584"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <location filename="../components/helpform.cpp" line="108"/>
+        <source>Instructions for Settings utility</source>
+        <translation>Anleitung zum Einstellungsprogramm</translation>
+    </message>
+    <message>
+        <location filename="../components/helpform.cpp" line="116"/>
+        <source>How to use this program</source>
+        <translation>So benutzen Sie dieses Programm</translation>
+    </message>
+    <message>
+        <location filename="../components/helpform.cpp" line="137"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../app/mainform.cpp" line="65"/>
+        <source>%1 jumper, channels %2</source>
+        <translation>Jumper %1, Kanäle %2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="68"/>
+        <source>Mode jumper, channels %1</source>
+        <translation>Betriebsart-Jumper, Kanäle %1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="69"/>
+        <source>232 side</source>
+        <translation>Seite 232</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="70"/>
+        <source>422/485 side</source>
+        <translation>Seite 422/485</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="74"/>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+</context>
+<context>
+    <name>TPCIForm</name>
+    <message>
+        <location filename="../components/pciform.cpp" line="37"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSupporter</name>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="143"/>
+        <source>%1 Series Settings Program</source>
+        <translation>%1-Serie: Einstellungsprogramm</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="143"/>
+        <source>%1 Settings Program</source>
+        <translation>%1: Einstellungsprogramm</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="144"/>
+        <source>No %1 Series Card Found</source>
+        <translation>Keine Karte der %1-Serie gefunden</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="144"/>
+        <source>No %1 Found</source>
+        <translation>Keine %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="175"/>
+        <source>The setup supporter needs the application's main window</source>
+        <translation>Der Einrichtungshelfer braucht das Hauptfenster des Programms</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="221"/>
+        <source>Display %1 Cards Installed</source>
+        <translation>Eingebaute %1-Karten anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="231"/>
+        <source>%1 Cards installed</source>
+        <translation>Eingebaute %1-Karten</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="252"/>
+        <source>No Card Found</source>
+        <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="288"/>
+        <source>Not enough timers available</source>
+        <translation>Nicht genügend Timer verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="328"/>
+        <source>A calibration run takes at most 256 groups of controls, not %1</source>
+        <translation>Ein Kalibrierlauf nimmt höchstens 256 Gruppen von Bedienelementen, nicht %1</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="338"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="353"/>
+        <source>Error: calibration begun, but OnGetCalibString isn't assigned.</source>
+        <translation>Fehler: Die Kalibrierung hat begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="354"/>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="374"/>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder unter einer anderen Basisadresse eingebaut.</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="376"/>
+        <source>Total A/D failure</source>
+        <translation>Totalausfall A/D</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="390"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="399"/>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="405"/>
+        <location filename="../components/setupsupporter.cpp" line="409"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <location filename="../components/setupsupporter.cpp" line="412"/>
+        <source>Calibration group %1 has no result list</source>
+        <translation>Die Kalibriergruppe %1 hat keine Ergebnisliste</translation>
+    </message>
+</context>
+<context>
+    <name>TTechForm</name>
+    <message>
+        <location filename="../components/techform.cpp" line="10"/>
+        <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+        <translation>Technische Unterstützung gibt es auf mehreren Wegen. Am schnellsten geht es, die passenden Abschnitte des Handbuchs zu überfliegen. Manche Fragen brauchen aber persönliche Hilfe, und %1 steht bereit, sie zu geben. Sie erreichen uns %2 mit allen Fragen zu Ihrem Produkt.</translation>
+    </message>
+    <message>
+        <location filename="../components/techform.cpp" line="15"/>
+        <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
+        <translation>Damit wir Ihnen so gut und so schnell wie möglich helfen können, bitten wir Sie, bei Ihrem Anruf am Computer zu sitzen und das Produkthandbuch von %1 und die Software-Master-CD bereitzuhalten.</translation>
+    </message>
+    <message>
+        <location filename="../components/techform.cpp" line="23"/>
+        <source>Technical Support</source>
+        <translation>Technischer Support</translation>
+    </message>
+    <message>
+        <location filename="../components/techform.cpp" line="40"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Setup</source>
+        <comment>Caption</comment>
+        <translation>Einrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/ModeHighlight0</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Mode Settings</source>
+        <comment>Title</comment>
+        <translation>Betriebsart einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/LEDHighlight0</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>LED info</source>
+        <comment>Title</comment>
+        <translation>LED-Info</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/USBHighlight</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>USB Connector</source>
+        <comment>Title</comment>
+        <translation>USB-Anschluss</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/LEDHighlight1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>LED info</source>
+        <comment>Title</comment>
+        <translation>LED-Info</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/LEDHighlight2</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>LED info</source>
+        <comment>Title</comment>
+        <translation>LED-Info</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/ModeHighlight1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Mode Settings</source>
+        <comment>Title</comment>
+        <translation>Betriebsart einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/ModeHighlight2</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Mode Settings</source>
+        <comment>Title</comment>
+        <translation>Betriebsart einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/BoardImage1/ModeHighlight3</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Mode Settings</source>
+        <comment>Title</comment>
+        <translation>Betriebsart einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>You may click on the jumpers or use the drop down list to select the mode for operation. When you have found the configuration for the mode you want, place the jumpers on the board in the same manner shown on screen.</source>
+        <comment>Lines</comment>
+        <translation>Klicken Sie auf die Jumper oder wählen Sie die Betriebsart in der Liste. Wenn Sie die Einstellung für die gewünschte Betriebsart gefunden haben, setzen Sie die Jumper auf der Karte so, wie sie auf dem Bildschirm zu sehen sind.</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Each Channel may be configured independantly.</source>
+        <comment>Lines</comment>
+        <translation>Jeder Kanal kann für sich eingestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label16</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TxRx-</source>
+        <comment>Caption</comment>
+        <translation>TxRx-</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label15</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TxRx+</source>
+        <comment>Caption</comment>
+        <translation>TxRx+</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label14</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TERM</source>
+        <comment>Caption</comment>
+        <translation>TERM</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label13</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485RX</source>
+        <comment>Caption</comment>
+        <translation>485RX</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label12</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485TX</source>
+        <comment>Caption</comment>
+        <translation>485TX</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>232</source>
+        <comment>Caption</comment>
+        <translation>232</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label7</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>422</source>
+        <comment>Caption</comment>
+        <translation>422</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label8</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485</source>
+        <comment>Caption</comment>
+        <translation>485</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label3</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485TX</source>
+        <comment>Caption</comment>
+        <translation>485TX</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label2</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485RX</source>
+        <comment>Caption</comment>
+        <translation>485RX</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label4</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TERM</source>
+        <comment>Caption</comment>
+        <translation>TERM</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label5</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TxRx+</source>
+        <comment>Caption</comment>
+        <translation>TxRx+</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label6</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>TxRx-</source>
+        <comment>Caption</comment>
+        <translation>TxRx-</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label9</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>422</source>
+        <comment>Caption</comment>
+        <translation>422</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label10</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>485</source>
+        <comment>Caption</comment>
+        <translation>485</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label11</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>232</source>
+        <comment>Caption</comment>
+        <translation>232</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label17</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>(A / B)</source>
+        <comment>Caption</comment>
+        <translation>(A / B)</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/Label18</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>(C / D)</source>
+        <comment>Caption</comment>
+        <translation>(C / D)</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/ModePanel/ModeCombo</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 232 Mode</source>
+        <comment>Items</comment>
+        <translation>RS 232 Modus</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 422 Mode</source>
+        <comment>Items</comment>
+        <translation>RS 422 Modus</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 485 Two Wire Mode</source>
+        <comment>Items</comment>
+        <translation>RS 485 Zweidraht-Modus</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 485 Two Wire Mode-TERM</source>
+        <comment>Items</comment>
+        <translation>RS 485 Zweidraht-Modus-TERM</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 485 Four Wire Mode</source>
+        <comment>Items</comment>
+        <translation>RS 485 Vierdraht-Modus</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>RS 485 Four Wire Mode-TERM</source>
+        <comment>Items</comment>
+        <translation>RS 485 Vierdraht-Modus-TERM</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>Channel Disabled</source>
+        <comment>Items</comment>
+        <translation>Kanal abgeschaltet</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/LEDPanel</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>LED Power: Power indicator</source>
+        <comment>Lines</comment>
+        <translation>LED Power: Betriebsanzeige</translation>
+    </message>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>LED A-D: Indicate TX/RX activity for channels A-D on the board</source>
+        <comment>Lines</comment>
+        <translation>LED A-D: zeigen die TX/RX-Aktivität der Kanäle A-D auf der Karte</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/USBPanel</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>The USB connector on this board is a USB type B socket.</source>
+        <comment>Lines</comment>
+        <translation>Der USB-Anschluss dieser Karte ist eine USB-Buchse vom Typ B.</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/File1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>&amp;File</source>
+        <comment>Caption</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/File1/Exit2</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>&amp;Exit</source>
+        <comment>Caption</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/Help1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>&amp;Help</source>
+        <comment>Caption</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/Help1/Howtousethisprogram1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>H&amp;ow to use this program</source>
+        <comment>Caption</comment>
+        <translation>&amp;Bedienung dieses Programms</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/Help1/TechnicalSupport1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>&amp;Technical Support</source>
+        <comment>Caption</comment>
+        <translation>&amp;Technischer Support</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/SetSup</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>between 8 am and 5 pm Pacific Time at (858) 555-0147</source>
+        <comment>CallHow</comment>
+        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter (858) 555-0147</translation>
+    </message>
+</context>
+</TS>
