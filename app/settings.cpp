@@ -83,6 +83,7 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
         started(qapp);
     TApplication *application = TApplication::instance();
     application->setTitle(QStringLiteral("Settings"));
+    application->setDisplayName(QLatin1String(identity::displayName));
     std::unique_ptr<TMainForm> form;
     try {
         form.reset(TMainForm::Create());

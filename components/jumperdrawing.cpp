@@ -3,6 +3,7 @@
 
 #include "components/radiopanel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -224,7 +225,37 @@ void paint(QWidget &control, QPainter &painter, Canvas &canvas, TOrientationType
     const QRect source = QRect(0, 0, control.width(), control.height()) & canvas.result.rect();
     if (!source.isEmpty())
         painter.drawImage(QPoint(0, 0), canvas.result, source);
+    if (control.hasFocus())
+        drawFocusMark(painter, control.size(), control.palette().color(QPalette::Active, QPalette::Highlight));
     canvas.paintedOnce = true;
+}
+
+bool isClickKey(const QKeyEvent *event, bool arrows)
+{
+    if (event->isAutoRepeat() || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space: return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return arrows;
+    default: return false;
+    }
+}
+
+void drawFocusMark(QPainter &painter, QSize control, const QColor &colour)
+{
+    const int w = control.width();
+    const int h = control.height();
+    const int edge = qMin(FocusMarkWidth, qMin(w, h));
+    if (edge <= 0)
+        return;
+    // Four bands, so that a jumper too small for a hole is simply covered.
+    painter.fillRect(0, 0, w, edge, colour);
+    painter.fillRect(0, h - edge, w, edge, colour);
+    painter.fillRect(0, 0, edge, h, colour);
+    painter.fillRect(w - edge, 0, edge, h, colour);
 }
 
 } // namespace JumperDrawing

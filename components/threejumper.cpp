@@ -2,12 +2,16 @@
 #include "components/threejumper.h"
 
 #include "toolkit/accessible.h"
+#include "toolkit/application.h"
+
+#include <QKeyEvent>
 
 using namespace SetupCtrls;
 
 TThreeJumper::TThreeJumper(QWidget *parent) : TGraphicControl(parent)
 {
     resize(43, 18);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TThreeJumper::setJumperState(TJumperState state)
@@ -81,6 +85,28 @@ void TThreeJumper::Click()
     case jsRight: setJumperState(m_allowOpen ? jsOpen : jsLeft); break;
     }
     DoClick();
+}
+
+void TThreeJumper::keyPressEvent(QKeyEvent *event)
+{
+    if (JumperDrawing::isClickKey(event, true)) {
+        event->accept();
+        TApplication::guard([this] { Click(); });
+        return;
+    }
+    TGraphicControl::keyPressEvent(event);
+}
+
+void TThreeJumper::focusInEvent(QFocusEvent *event)
+{
+    update(); // the focus mark
+    TGraphicControl::focusInEvent(event);
+}
+
+void TThreeJumper::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    TGraphicControl::focusOutEvent(event);
 }
 
 void TThreeJumper::Paint(QPainter &painter)

@@ -3,12 +3,15 @@
 
 #include "components/radiopanel.h"
 #include "toolkit/accessible.h"
+#include "toolkit/application.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 TTwoJumper::TTwoJumper(QWidget *parent) : TGraphicControl(parent)
 {
     resize(34, 18);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TTwoJumper::setClosed(bool closed)
@@ -78,6 +81,28 @@ void TTwoJumper::Click()
             return;
     }
     DoClick();
+}
+
+void TTwoJumper::keyPressEvent(QKeyEvent *event)
+{
+    if (JumperDrawing::isClickKey(event, false)) {
+        event->accept();
+        TApplication::guard([this] { Click(); });
+        return;
+    }
+    TGraphicControl::keyPressEvent(event);
+}
+
+void TTwoJumper::focusInEvent(QFocusEvent *event)
+{
+    update(); // the focus mark
+    TGraphicControl::focusInEvent(event);
+}
+
+void TTwoJumper::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    TGraphicControl::focusOutEvent(event);
 }
 
 void TTwoJumper::Paint(QPainter &painter)

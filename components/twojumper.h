@@ -47,6 +47,13 @@ public:
     void Click() override;
     void Paint(QPainter &painter) override;
 
+protected:
+    // The keyboard: Tab reaches the jumper (a click leaves the focus where it is); Space does what a
+    // click does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     SetupCtrls::TOrientationType m_orientation = SetupCtrls::otUp;
     bool m_closed = false;

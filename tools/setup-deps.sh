@@ -16,6 +16,7 @@ packages=(
   strace                   # the check that the program writes no files
   # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
   dbus at-spi2-core python3-pyatspi
+  orca # the screen reader itself, which says what it would speak into its debug file (e2e_orca.sh)
 )
 missing=()
 for p in "${packages[@]}"; do
