@@ -50,7 +50,7 @@ void TMainForm::FormCreate(QObject *)
 
 void TMainForm::OrderJumpers()
 {
-    QWidget *previous = ModeCombo;
+    QList<QWidget *> order;
     for (int set = 0; set < 2; ++set) {
         QList<QWidget *> jumpers{ModeJumper(set)};
         using namespace channelmodes;
@@ -58,11 +58,12 @@ void TMainForm::OrderJumpers()
             jumpers.append(TwoPinJumper(role, set));
         std::stable_sort(jumpers.begin(), jumpers.end(),
                          [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
-        for (QWidget *jumper : std::as_const(jumpers)) {
-            setTabOrder(previous, jumper);
-            previous = jumper;
-        }
+        order += jumpers;
     }
+    // Each goes straight after the list, the last first: a chain built jumper after jumper comes
+    // apart in Qt 6.4, whose setTabOrder mishandles the list's text field inside the chain.
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        setTabOrder(ModeCombo, *it);
 }
 
 void TMainForm::NameJumpers()

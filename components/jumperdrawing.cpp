@@ -225,7 +225,9 @@ void paint(QWidget &control, QPainter &painter, Canvas &canvas, TOrientationType
     const QRect source = QRect(0, 0, control.width(), control.height()) & canvas.result.rect();
     if (!source.isEmpty())
         painter.drawImage(QPoint(0, 0), canvas.result, source);
-    if (control.hasFocus())
+    // As the platform styles draw their focus frames: once the window's focus has moved by keyboard,
+    // not for the focus a window hands out when it is activated or that code sets.
+    if (control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange))
         drawFocusMark(painter, control.size(), control.palette().color(QPalette::Active, QPalette::Highlight));
     canvas.paintedOnce = true;
 }

@@ -69,7 +69,8 @@ bool isClickKey(const QKeyEvent *event, bool arrows);
 // One paint of a jumper control: sizes and draws the work bitmap with drawUpright, turns it, swaps
 // the control's width and height when a change of pair is pending after the first paint, copies the
 // control's size from the result onto painter and marks the canvas painted. A control that has the
-// keyboard focus gets the focus mark over the copied picture; the bitmaps never carry it.
+// keyboard focus, in a window whose focus the keyboard has moved (Tab), gets the focus mark over the
+// copied picture; the bitmaps never carry it.
 void paint(QWidget &control, QPainter &painter, Canvas &canvas, SetupCtrls::TOrientationType orientation,
            const std::function<void(QImage &work)> &drawUpright);
 

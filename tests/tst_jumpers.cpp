@@ -554,7 +554,7 @@ void TestJumpers::creationValues()
     QCOMPARE(two.BorderStyle(), tk::bsSingle);
     QVERIFY(two.WorkBitmap().isNull() && two.ResultBitmap().isNull());
     QVERIFY(!two.SwapPending() && !two.PaintedOnce());
-    QCOMPARE(two.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(two.focusPolicy(), Qt::TabFocus); // by Tab only: a click leaves the focus where it is
 
     TThreeJumper three;
     QCOMPARE(three.size(), QSize(43, 18));
@@ -567,7 +567,7 @@ void TestJumpers::creationValues()
     QCOMPARE(three.BorderStyle(), tk::bsSingle);
     QVERIFY(three.WorkBitmap().isNull() && three.ResultBitmap().isNull());
     QVERIFY(!three.SwapPending() && !three.PaintedOnce());
-    QCOMPARE(three.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(three.focusPolicy(), Qt::TabFocus);
     // Two separate classes: neither passes for the other.
     QVERIFY(!qobject_cast<TTwoJumper *>(&three));
     QVERIFY(!qobject_cast<TThreeJumper *>(&two));
@@ -960,7 +960,11 @@ void TestJumpers::focusMarkShowsOnlyWhileFocused()
     const QImage unfocused = shown();
     QCOMPARE(unfocused, resultBitmap(jumper));
 
+    // A focus that code sets draws no mark, as the platform styles draw no focus frame for it.
     jumper->setFocus();
+    QCOMPARE(shown(), unfocused);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(jumper->hasFocus());
     const QImage marked = shown();
     QCOMPARE(resultBitmap(jumper), unfocused); // the bitmaps never carry the mark
