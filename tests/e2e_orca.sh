@@ -14,16 +14,22 @@ source "$here/lib_e2e.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 command -v orca >/dev/null || fail "orca is missing (Debian package orca)"
 command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (Debian package dbus)"
+command -v unshare >/dev/null || fail "unshare is missing (Debian package util-linux)"
 [ -x "$launcher" ] || fail "$launcher is missing (Debian package at-spi2-core)"
 
-# Everything below runs in a D-Bus session of its own, ended with this script.
+# Everything below runs in a D-Bus session of its own, ended with this script, and in a process
+# namespace of its own: Orca started with --replace kills every other process named orca of the same
+# user (a screen reader that the person running the tests relies on, or another run of this check),
+# and without it Orca refuses to start beside one. In the namespace it sees only its own processes.
 if [ -z "${SETTINGS_ORCA_SESSION:-}" ]; then
   export SETTINGS_ORCA_SESSION=1
-  exec timeout 240 dbus-run-session -- bash "$0" "$@"
+  unshare --pid --fork --mount-proc true 2>/dev/null ||
+    fail "no process namespace of its own (unshare needs root): Orca --replace would end every Orca of this user"
+  exec timeout 240 unshare --pid --fork --mount-proc dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
-trap 'kill ${settings_pid:-} ${orca_pid:-} ${bus_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${settings_pid:-} ${orca_pid:-} ${bus_pid:-} 2>/dev/null; [ -n "${KEEP_ORCA_LOG:-}" ] || rm -rf "$work"' EXIT
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus_pid=$!
 for _ in $(seq 100); do
@@ -34,10 +40,25 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
   fail "the accessibility bus did not start"
 
 # Orca with settings of its own (none: its defaults) and settings storage in memory, so that nothing
-# of the user's is read or written.
+# of the user's is read or written. Without its speech server and braille display: it still writes
+# what it would say, and a speech server that cannot start here can hold it up for minutes. Orca
+# writes its debug file through a block buffer, so that a line can wait there for many more: it runs
+# with that one file opened line by line instead, which is all the launcher below changes.
 speech=$work/orca.debug
 mkdir "$work/prefs"
-GSETTINGS_BACKEND=memory orca --replace --user-prefs "$work/prefs" --debug-file "$speech" >"$work/orca.log" 2>&1 &
+GSETTINGS_BACKEND=memory /usr/bin/python3 -c '
+import builtins, runpy, sys
+debug_file = sys.argv[sys.argv.index("--debug-file") + 1]
+real_open = builtins.open
+def open_line_buffered(file, mode="r", *args, **kwargs):
+    if file == debug_file and "b" not in mode:
+        return real_open(file, mode, 1, *args[1:], **kwargs)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = open_line_buffered
+sys.argv[0] = "orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' --replace --user-prefs "$work/prefs" --disable speech --disable braille \
+  --debug-file "$speech" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 # spoken: the text of every SPEECH OUTPUT line from line $1 of the debug file on, one a line.
@@ -66,7 +87,13 @@ press() {
 }
 
 from=1
-hears "Orca starts" "Screen reader on" 30
+# Orca is ready once it listens to the accessibility bus.
+for _ in $(seq 300); do
+  grep -q "ORCA: Starting registry" "$speech" 2>/dev/null && break
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended ($work/orca.log: $(tail -n 3 "$work/orca.log"))"
+  sleep 0.1
+done
+grep -q "ORCA: Starting registry" "$speech" 2>/dev/null || fail "Orca did not start within 30s"
 
 xdotool mousemove 1 1 # away from the board picture: no popup opens by itself
 # No switch for accessibility: the program finds the screen reader on the bus as any program does.
@@ -91,7 +118,7 @@ hears "... which is RS 232 Mode" "^RS 232 Mode"
 
 press Down
 hears "Down selects RS 422 Mode and Orca says which jumpers to close" \
-  "^RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side\.$"
+  "^(notification )?RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side\.$"
 
 # The mode jumper of set 0 (channels C / D) is the top one, at (160, 40) on the panel, 43 x 16.
 jx=160 jy=40 jw=43 jh=16
@@ -100,8 +127,8 @@ edges="$((jx)),$((jy + jh / 2)) $((jx + jw - 1)),$((jy + jh / 2)) $((jx + jw / 2
 unfocused=$(pixels "$popup" $edges)
 
 press Tab
-hears "Tab reaches the first jumper and Orca says its name" "^Mode jumper, channels C / D"
-hears "... its role and where its shunt sits" "slider.*422/485 side|422/485 side.*slider"
+hears "Tab reaches the first jumper and Orca says its name and role" "^Mode jumper, channels C / D slider"
+hears "... and where its shunt sits" "422/485 side"
 sleep 0.5
 # shellcheck disable=SC2086
 focused=$(pixels "$popup" $edges)
@@ -115,7 +142,7 @@ hears "Tab goes on to the next jumper down: 485TX, not checked" "^485TX jumper, 
 press space
 hears "Space closes it and Orca says checked" "^checked"
 hears "... and what the jumpers now show: the list went to RS 485 Four Wire Mode" \
-  "^RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side\.$"
+  "^(notification )?RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side\.$"
 
 press shift+Tab
 hears "Shift+Tab goes back to the mode jumper" "^Mode jumper, channels C / D"
