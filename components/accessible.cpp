@@ -159,27 +159,18 @@ public:
 
 QAccessibleInterface *componentsFactory(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("TBoardHighlight"))
-        return new HighlightAccessible(static_cast<TBoardHighlight *>(object));
-    if (className == QLatin1String("TTwoJumper"))
-        return new TwoJumperAccessible(static_cast<TTwoJumper *>(object));
-    if (className == QLatin1String("TThreeJumper"))
-        return new ThreeJumperAccessible(static_cast<TThreeJumper *>(object));
-    return nullptr;
+    return tk::accessibleFor(className, object,
+                             {{"TBoardHighlight", tk::makeAccessible<TBoardHighlight, HighlightAccessible>},
+                              {"TTwoJumper", tk::makeAccessible<TTwoJumper, TwoJumperAccessible>},
+                              {"TThreeJumper", tk::makeAccessible<TThreeJumper, ThreeJumperAccessible>}});
 }
 
 } // namespace
 
 void registerAccessibility()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     tk::registerAccessibility();
-    QAccessible::installFactory(componentsFactory);
+    tk::installAccessibleFactory(componentsFactory);
 }
 
 QString shuntPositionText(const TThreeJumper *jumper)

@@ -3,7 +3,6 @@
 
 #include "components/radiopanel.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -230,20 +229,6 @@ void paint(QWidget &control, QPainter &painter, Canvas &canvas, TOrientationType
     if (control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange))
         drawFocusMark(painter, control.size(), control.palette().color(QPalette::Active, QPalette::Highlight));
     canvas.paintedOnce = true;
-}
-
-bool isClickKey(const QKeyEvent *event, bool arrows)
-{
-    if (event->isAutoRepeat() || (event->modifiers() & ~Qt::KeypadModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Space: return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: return arrows;
-    default: return false;
-    }
 }
 
 void drawFocusMark(QPainter &painter, QSize control, const QColor &colour)

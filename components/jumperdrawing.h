@@ -14,7 +14,6 @@
 #include <functional>
 
 class QColor;
-class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -61,10 +60,6 @@ QImage turned(const QImage &work, SetupCtrls::TOrientationType orientation);
 // bounds, around the jumper's block, in the given colour (the style's focus colour).
 constexpr int FocusMarkWidth = 2;
 void drawFocusMark(QPainter &painter, QSize control, const QColor &colour);
-
-// Whether the key does what a click does on a focused jumper: Space without modifiers (the keypad
-// flag aside), and with `arrows` each arrow key too. Held keys repeating count once.
-bool isClickKey(const QKeyEvent *event, bool arrows);
 
 // One paint of a jumper control: sizes and draws the work bitmap with drawUpright, turns it, swaps
 // the control's width and height when a change of pair is pending after the first paint, copies the

@@ -46,6 +46,10 @@ void TPopupForm::checkPointerLeft()
     // A dropped-down list or a menu of the popup has the mouse until it closes, wherever it is.
     if (QApplication::activePopupWidget())
         return;
+    // A drag that crosses the frame (a text selection, a button pressed and taken back, a resize by
+    // the frame) goes on: the popup waits for the release, and closes then if the mouse is outside.
+    if (tk::mouseButtonsHeld())
+        return;
     TApplication::guard([&] {
         if (!HoldsPoint(tk::cursorPos()))
             Close();
@@ -88,7 +92,7 @@ void TPopupForm::leaveEvent(QEvent *event)
     bool closed = false;
     TApplication::guard([&] {
         // The position decides: the frame around the client area still counts as the window.
-        if (m_closeOnLeave && !HoldsPoint(tk::cursorPos())) {
+        if (m_closeOnLeave && !tk::mouseButtonsHeld() && !HoldsPoint(tk::cursorPos())) {
             closed = true;
             Close();
         }

@@ -27,7 +27,8 @@ public:
     QPointer<TBoardHighlight> Highlight;
     // Close the popup when the mouse leaves its rectangle, frame included. Qt reports the mouse
     // leaving the client area only: while the mark is set and the popup shows, the mouse position
-    // is also looked at every 50 ms, so that leaving through the frame closes it as well.
+    // is also looked at every 50 ms, so that leaving through the frame closes it as well. While a
+    // mouse button is held (a drag that crosses the frame) it waits, and closes at the release.
     bool CloseOnLeave() const { return m_closeOnLeave; }
     void setCloseOnLeave(bool on);
 

@@ -2,16 +2,13 @@
 #include "components/threejumper.h"
 
 #include "toolkit/accessible.h"
-#include "toolkit/application.h"
 
-#include <QKeyEvent>
 
 using namespace SetupCtrls;
 
-TThreeJumper::TThreeJumper(QWidget *parent) : TGraphicControl(parent)
+TThreeJumper::TThreeJumper(QWidget *parent) : TJumper(parent)
 {
     resize(43, 18);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 void TThreeJumper::setJumperState(TJumperState state)
@@ -20,50 +17,6 @@ void TThreeJumper::setJumperState(TJumperState state)
         m_state = state;
         update();
         tk::notifyValueChanged(this, int(state));
-    }
-}
-
-void TThreeJumper::setBaseColor(tk::TColor colour)
-{
-    if (colour != m_look.base) {
-        m_look.base = colour;
-        update();
-    }
-}
-
-void TThreeJumper::setPinColor(tk::TColor colour)
-{
-    if (colour != m_look.pin) {
-        m_look.pin = colour;
-        update();
-    }
-}
-
-void TThreeJumper::setJumperColor(tk::TColor colour)
-{
-    if (colour != m_look.jumper) {
-        m_look.jumper = colour;
-        update();
-    }
-}
-
-void TThreeJumper::setOrientation(TOrientationType orientation)
-{
-    if (orientation == m_orientation)
-        return;
-    // A second change of pair before the next paint takes the first one back: the control keeps
-    // the size that fits the pair it ends in.
-    if (JumperDrawing::changesPair(m_orientation, orientation))
-        m_canvas.swapPending = !m_canvas.swapPending;
-    m_orientation = orientation;
-    update();
-}
-
-void TThreeJumper::setBorderStyle(tk::TBorderStyle style)
-{
-    if (style != m_look.border) {
-        m_look.border = style;
-        update();
     }
 }
 
@@ -87,32 +40,7 @@ void TThreeJumper::Click()
     DoClick();
 }
 
-void TThreeJumper::keyPressEvent(QKeyEvent *event)
+void TThreeJumper::DrawUpright(QImage &work, const JumperDrawing::Look &look) const
 {
-    if (JumperDrawing::isClickKey(event, true)) {
-        event->accept();
-        TApplication::guard([this] { Click(); });
-        return;
-    }
-    TGraphicControl::keyPressEvent(event);
-}
-
-void TThreeJumper::focusInEvent(QFocusEvent *event)
-{
-    update(); // the focus mark
-    TGraphicControl::focusInEvent(event);
-}
-
-void TThreeJumper::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    TGraphicControl::focusOutEvent(event);
-}
-
-void TThreeJumper::Paint(QPainter &painter)
-{
-    JumperDrawing::Look look = m_look;
-    look.background = JumperDrawing::backgroundOf(this);
-    JumperDrawing::paint(*this, painter, m_canvas, m_orientation,
-                         [&](QImage &work) { JumperDrawing::drawThreePin(work, look, m_state); });
+    JumperDrawing::drawThreePin(work, look, m_state);
 }

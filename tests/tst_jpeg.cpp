@@ -11,7 +11,9 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -283,8 +285,9 @@ private slots:
     {
         QTest::addColumn<int>("acScans");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("at the limit") << tk::maxJpegScans - 1 << true;
-        QTest::newRow("one past the limit") << tk::maxJpegScans << false;
+        // One DC scan and the AC scans: at most 100 scans.
+        QTest::newRow("at the limit") << 99 << true;
+        QTest::newRow("one past the limit") << 100 << false;
         QTest::newRow("endless scans") << 200000 << false;
     }
 
@@ -296,10 +299,10 @@ private slots:
         if (accepted) {
             tk::JpegInfo info;
             QCOMPARE(tk::decodeJpeg(data, &info).size(), QSize(8, 8));
-            QCOMPARE(info.scans, tk::maxJpegScans);
+            QCOMPARE(info.scans, 100);
         } else {
             QCOMPARE(decodeError(data),
-                     QStringLiteral("Invalid JPEG data: Too many scans (more than %1)").arg(tk::maxJpegScans));
+                     QStringLiteral("Invalid JPEG data: Too many scans (more than 100)"));
         }
     }
 
@@ -316,20 +319,21 @@ private slots:
             << handMadeArithmetic(1200, 1148) << QSize(1200, 1148) << QString();
         QTest::newRow("arithmetic progressive, 10 scans")
             << handMadeArithmetic(1200, 1148, 9) << QSize(1200, 1148) << QString();
+        // The limits are written out, so that a loosened constant cannot loosen the rows with it: a
+        // side of at most 8192 pixels, at most as many pixels as 7680 x 4320 (= 8192 x 4050).
         QTest::newRow("arithmetic, as many pixels as the largest screen")
-            << handMadeArithmetic(tk::maxJpegDimension, 4050) << QSize(tk::maxJpegDimension, 4050) << QString();
+            << handMadeArithmetic(8192, 4050) << QSize(8192, 4050) << QString();
         QTest::newRow("arithmetic, one row more")
-            << handMadeArithmetic(tk::maxJpegDimension, 4051) << QSize() << tooLarge.arg(tk::maxJpegDimension).arg(4051);
+            << handMadeArithmetic(8192, 4051) << QSize() << tooLarge.arg(8192).arg(4051);
         QTest::newRow("arithmetic, one side over the limit")
-            << handMadeArithmetic(tk::maxJpegDimension + 1, 8) << QSize() << tooLarge.arg(tk::maxJpegDimension + 1).arg(8);
+            << handMadeArithmetic(8193, 8) << QSize() << tooLarge.arg(8193).arg(8);
         QTest::newRow("arithmetic, 106 bytes for 16384 x 4096")
             << regressionInput("arithmetic-16384x4096.jpg") << QSize() << tooLarge.arg(16384).arg(4096);
         QTest::newRow("arithmetic progressive, 97 scans of 16384 x 4096")
             << regressionInput("arithmetic-progressive-16384x4096-97-scans.jpg") << QSize() << tooLarge.arg(16384).arg(4096);
         QTest::newRow("arithmetic progressive, 97 scans of the largest screen")
             << regressionInput("arithmetic-progressive-7680x4320-97-scans.jpg") << QSize()
-            << QStringLiteral("Invalid JPEG data: Too much decoding work (more than %1 passes over a picture of the largest size)")
-                   .arg(tk::maxJpegPasses);
+            << QStringLiteral("Invalid JPEG data: Too much decoding work (more than 16 passes over a picture of the largest size)");
     }
 
     void everyCodingIsBounded()
@@ -443,11 +447,9 @@ private slots:
         QTest::newRow("60000 x 60000")
             << withSize(good, 60000, 60000) << QStringLiteral("Invalid JPEG data: the picture is too large (60000 x 60000 pixels)");
         QTest::newRow("one side over the limit")
-            << withSize(good, tk::maxJpegDimension + 1, 8)
-            << QStringLiteral("Invalid JPEG data: the picture is too large (%1 x 8 pixels)").arg(tk::maxJpegDimension + 1);
+            << withSize(good, 8193, 8) << QStringLiteral("Invalid JPEG data: the picture is too large (8193 x 8 pixels)");
         QTest::newRow("too many pixels")
-            << withSize(good, tk::maxJpegDimension, tk::maxJpegDimension)
-            << QStringLiteral("Invalid JPEG data: the picture is too large (%1 x %1 pixels)").arg(tk::maxJpegDimension);
+            << withSize(good, 8192, 8192) << QStringLiteral("Invalid JPEG data: the picture is too large (8192 x 8192 pixels)");
         // Inside the bounds, but far more blocks than the data has bits: refused before the decoder
         // reserves its buffers for the declared size.
         QTest::newRow("small file declaring 4000 x 4000")
@@ -497,31 +499,41 @@ private slots:
         QVERIFY(picture.Empty());
     }
 
-    // A load takes the picture decoded ahead for exactly its data, once; other data, or the same
-    // data a second time, is decoded by the load itself.
+    // A load takes the picture decoded ahead for exactly its data, once, decoded on another thread;
+    // other data, or the same data a second time, is decoded by the load itself.
     void loadTakesThePictureDecodedAhead()
     {
         const QByteArray data = baselineJpeg();
         const QImage plain = TPicture::Decode(data);
         const QByteArray other = encode(testPicture(40, 24));
-        std::atomic<int> decodes = 0; // counted on the worker thread too
+        std::mutex mutex; // the decoder runs on the worker thread too
+        std::vector<std::thread::id> decoders;
+        const auto decodes = [&] {
+            const std::lock_guard lock(mutex);
+            return int(decoders.size());
+        };
         TPicture::RegisterFormat({QStringLiteral("JPEG"), [](const QByteArray &d) { return d.startsWith("\xFF\xD8\xFF"); },
-                                  [&decodes](const QByteArray &d) {
-                                      ++decodes;
+                                  [&](const QByteArray &d) {
+                                      {
+                                          const std::lock_guard lock(mutex);
+                                          decoders.push_back(std::this_thread::get_id());
+                                      }
                                       return tk::decodeJpeg(d);
                                   }});
         TPicture::DecodeAhead(data);
         TPicture picture;
         picture.LoadFromData(data);
         QCOMPARE(picture.Image(), plain);
-        QCOMPARE(decodes, 1);
+        QCOMPARE(decodes(), 1);
+        QVERIFY2(decoders[0] != std::this_thread::get_id(), "the decode ahead ran on the loading thread");
         picture.LoadFromData(data);
-        QCOMPARE(decodes, 2);
+        QCOMPARE(decodes(), 2);
+        QCOMPARE(decoders[1], std::this_thread::get_id());
         TPicture::DecodeAhead(data);
         picture.LoadFromData(other);
         QCOMPARE(picture.Width(), 40);
         TPicture::DropDecodesAhead(); // waits for the one left
-        QCOMPARE(decodes, 4);
+        QCOMPARE(decodes(), 4);
         tk::registerJpegSupport();
     }
 

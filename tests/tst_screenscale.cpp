@@ -6,15 +6,26 @@
 #include "support/boardfixture.h"
 #include "toolkit/error.h"
 #include "toolkit/jpeg.h"
+#include "toolkit/loader.h"
 #include "toolkit/picture.h"
+#include "toolkit/screen.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <fcntl.h>
+#include <future>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace testing;
 using SetupCtrls::htOptions;
@@ -83,6 +94,9 @@ private slots:
     {
         tk::registerJpegSupport();
         qInfo("device pixel ratio %g", ratio());
+        // The run at a scale tests that scale, not one device pixel per pixel again.
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(ratio(), scale);
     }
 
     void variantFollowsTheRatio_data()
@@ -142,17 +156,20 @@ private slots:
     }
 
     // Only the variant for the ratio is decoded: a damaged plain picture goes unnoticed under a
-    // twin, and a damaged twin under the plain picture.
+    // twin, and a damaged twin under the plain picture. A damaged twin that the ratio calls for is
+    // dropped, with a warning that names it, for the plain picture.
     void onlyTheVariantForTheRatioIsDecoded_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<bool>("plainDamaged");
         QTest::addColumn<bool>("loads");
-        QTest::newRow("1, damaged twin") << 1.0 << false << true;
-        QTest::newRow("1, damaged plain") << 1.0 << true << false;
-        QTest::newRow("2, damaged plain") << 2.0 << true << true;
-        QTest::newRow("2, damaged twin") << 2.0 << false << false;
-        QTest::newRow("1.5, damaged plain") << 1.5 << true << true;
+        QTest::addColumn<int>("variant");
+        QTest::newRow("1, damaged twin") << 1.0 << false << true << 1;
+        QTest::newRow("1, damaged plain") << 1.0 << true << false << 0;
+        QTest::newRow("2, damaged plain") << 2.0 << true << true << 2;
+        QTest::newRow("2, damaged twin: the plain picture") << 2.0 << false << true << 1;
+        QTest::newRow("1.5, damaged plain") << 1.5 << true << true << 2;
+        QTest::newRow("1.5, damaged twin: the plain picture") << 1.5 << false << true << 1;
     }
 
     void onlyTheVariantForTheRatioIsDecoded()
@@ -160,10 +177,14 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(bool, plainDamaged);
         QFETCH(bool, loads);
+        QFETCH(int, variant);
         const QByteArray damaged("\xFF\xD8\xFF\xE0 not really", 16);
         TPictureFile file;
         file.data = plainDamaged ? damaged : jpegOf(uniform(30, 20, qRgb(200, 0, 0)));
         file.twins.insert(2, plainDamaged ? jpegOf(uniform(60, 40, qRgb(0, 0, 200))) : damaged);
+        file.name = QStringLiteral("/pictures/photo.jpg");
+        if (!plainDamaged && ratio > 1)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^/pictures/photo@2x\\.jpg: .*JPEG")));
         TPicture picture;
         picture.setDevicePixelRatio(ratio);
         int changes = 0;
@@ -179,9 +200,135 @@ private slots:
         }
         QCOMPARE(changes, 1);
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(30, 20));
-        QCOMPARE(picture.VariantRatio(), TPicture::VariantFor(ratio, {2}));
-        QCOMPARE(picture.Image().devicePixelRatio(), qreal(picture.VariantRatio()));
+        QCOMPARE(picture.VariantRatio(), variant);
+        QCOMPARE(picture.Image().devicePixelRatio(), qreal(variant));
         QCOMPARE(picture.Data(), file.data);
+    }
+
+    // A twin that is not a regular file is left out with a warning, and reading never waits on it: a
+    // pipe would block its reader until a writer comes, a directory cannot be read at all.
+    void aTwinThatIsNotAFileIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a directory") << "directory";
+    }
+
+    void aTwinThatIsNotAFileIsLeftOut()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString plain = dir.filePath("photo.jpg");
+        const QString twin = dir.filePath("photo@2x.jpg");
+        {
+            QFile f(plain);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(jpegOf(uniform(30, 20, qRgb(200, 0, 0))));
+        }
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(twin).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(dir.path()).mkdir("photo@2x.jpg"));
+        // First on another thread, to see whether it ever comes back.
+        auto reading = std::async(std::launch::async, [&] {
+            try {
+                TPictureFile::Read(plain, false);
+            } catch (const tk::Error &) {
+            }
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the blocked reader go: a writer that comes and goes ends the pipe.
+            const int fd = ::open(QFile::encodeName(twin).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            reading.wait();
+            QFAIL("reading the picture waited on its twin");
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("photo@2x\\.jpg")));
+        TPictureFile file;
+        try {
+            file = TPictureFile::Read(plain);
+        } catch (const tk::Error &e) {
+            QFAIL(qPrintable("the twin failed the picture: " + e.message()));
+        }
+        QVERIFY(file.twins.isEmpty());
+        TPicture picture;
+        picture.setDevicePixelRatio(ratio());
+        picture.Load(file);
+        QCOMPARE(picture.VariantRatio(), 1);
+        QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(30, 20));
+    }
+
+    // The ratio the environment announces before the application exists, which the decode ahead
+    // uses to choose its variant.
+    void expectedRatioFromTheEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<QByteArray>("xResources");
+        QTest::addColumn<qreal>("expected");
+        const QByteArray dpi192("Xcursor.size:\t24\nXft.dpi:\t192\nXft.antialias:\t1\n");
+        QTest::newRow("nothing set: one") << QStringList{} << QByteArray() << 1.0;
+        QTest::newRow("QT_SCALE_FACTOR") << QStringList{"QT_SCALE_FACTOR=2"} << QByteArray() << 2.0;
+        QTest::newRow("QT_SCALE_FACTOR not a number") << QStringList{"QT_SCALE_FACTOR=big"} << QByteArray() << 1.0;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS, the first screen")
+            << QStringList{"QT_SCREEN_SCALE_FACTORS=1.5;1"} << QByteArray() << 1.5;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS by name")
+            << QStringList{"QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=1"} << QByteArray() << 2.0;
+        QTest::newRow("screen factor times QT_SCALE_FACTOR")
+            << QStringList{"QT_SCREEN_SCALE_FACTORS=2", "QT_SCALE_FACTOR=1.5"} << QByteArray() << 3.0;
+        QTest::newRow("X11: Xft.dpi 192") << QStringList{"QT_QPA_PLATFORM=xcb"} << dpi192 << 2.0;
+        QTest::newRow("X11 by default: Xft.dpi 144") << QStringList{} << QByteArray("Xft.dpi: 144\n") << 1.5;
+        QTest::newRow("X11: no Xft.dpi") << QStringList{"QT_QPA_PLATFORM=xcb"} << QByteArray("Xft.antialias: 1\n") << 1.0;
+        QTest::newRow("X11: Xft.dpi and QT_SCALE_FACTOR") << QStringList{"QT_SCALE_FACTOR=2"} << dpi192 << 4.0;
+        QTest::newRow("X11: scaling off") << QStringList{"QT_ENABLE_HIGHDPI_SCALING=0"} << dpi192 << 1.0;
+        QTest::newRow("X11: rounded") << QStringList{"QT_SCALE_FACTOR_ROUNDING_POLICY=Round"}
+                                      << QByteArray("Xft.dpi: 120\n") << 1.0;
+        QTest::newRow("screen factors before Xft.dpi")
+            << QStringList{"QT_SCREEN_SCALE_FACTORS=1"} << dpi192 << 1.0;
+        QTest::newRow("Wayland: no X resources") << QStringList{"QT_QPA_PLATFORM=wayland"} << dpi192 << 1.0;
+        QTest::newRow("Wayland session: GDK_SCALE")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "GDK_SCALE=2"} << dpi192 << 2.0;
+        QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=1.5"} << dpi192 << 1.5;
+    }
+
+    void expectedRatioFromTheEnvironment()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, xResources);
+        QFETCH(qreal, expected);
+        const auto variable = [&](const char *name) {
+            for (const QString &entry : environment)
+                if (entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+                    return entry.section(QLatin1Char('='), 1).toUtf8();
+            return QByteArray();
+        };
+        QCOMPARE(tk::expectedDevicePixelRatio(variable, [&] { return xResources; }), expected);
+    }
+
+    // The description's photograph is decoded ahead, on another thread, in the variant for the
+    // ratio this run announces (QT_SCALE_FACTOR): the load decodes nothing itself.
+    void theDecodeAheadHasTheVariantForTheAnnouncedRatio()
+    {
+        std::mutex mutex;
+        std::vector<std::thread::id> decoders;
+        TPicture::RegisterFormat({QStringLiteral("JPEG"), [](const QByteArray &d) { return d.startsWith("\xFF\xD8\xFF"); },
+                                  [&](const QByteArray &d) {
+                                      {
+                                          const std::lock_guard lock(mutex);
+                                          decoders.push_back(std::this_thread::get_id());
+                                      }
+                                      return tk::decodeJpeg(d);
+                                  }});
+        tk::decodePicturesAhead(QStringLiteral(":/template.json"));
+        TPicture picture;
+        picture.setDevicePixelRatio(ratio());
+        picture.Load(photograph());
+        TPicture::DropDecodesAhead();
+        tk::registerJpegSupport();
+        QCOMPARE(picture.VariantRatio(), TPicture::VariantFor(ratio(), {2}));
+        QCOMPARE(int(decoders.size()), 1);
+        QVERIFY2(decoders.front() != std::this_thread::get_id(), "the load decoded its picture itself");
     }
 
     // A window that moves to a screen of another ratio gets the other variant; a twin that turns

@@ -28,9 +28,9 @@ class TestDesktopOnX : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            QSKIP("xdotool and xprop are needed to press keys and read the window manager's view");
+        // Both come with the test dependencies: without them nothing here would be checked.
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop is missing");
         testing::registerAll();
         QVERIFY(xdotool({"mousemove", "1", "1"})); // away from the board: nothing opens by hovering
         m_form.reset(TMainForm::Create());
@@ -59,8 +59,9 @@ private slots:
         for (QWidget *w : windows) {
             QTRY_VERIFY(w->isVisible());
             QCOMPARE(transientFor(w->winId()), quint64(m_form->winId()));
-            QVERIFY2(!windowProperty(w->winId(), "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE")),
-                     qPrintable(w->windowTitle()));
+            const std::optional<QString> state = windowProperty(w->winId(), "_NET_WM_STATE");
+            QVERIFY2(state, "xprop could not read _NET_WM_STATE");
+            QVERIFY2(!state->contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(w->windowTitle()));
         }
         m_form->SetSup->TechForm()->hide();
         popup->Close();

@@ -3,12 +3,17 @@
 // frame included, on a real X server with a window manager: the LED popup of the main window,
 // entered slowly from the LED highlight it overlaps, then left one pixel at a time through its
 // caption or through a side border. Qt reports the mouse leaving the client area for the frame, and
-// nothing when it leaves the frame.
+// nothing when it leaves the frame. The frame is the window manager's, read from the X server. A
+// drag that starts inside the pinned popup (a text selection, a button pressed and taken back) may
+// cross the frame: the popup stays until the button is released outside.
 #include "app/mainform.h"
 #include "components/boardhighlight.h"
 #include "components/popupform.h"
 #include "support/testsupport.h"
+#include "support/x11windows.h"
 #include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/memo.h"
 #include "toolkit/menuitem.h"
 
 #include <QCursor>
@@ -31,7 +36,8 @@ TMenuItem *menuItem(TMainMenu *menu, const QString &top, const QString &caption)
     return nullptr;
 }
 
-QRect outerRect(const TPopupForm *popup) { return QRect(popup->Left(), popup->Top(), popup->Width(), popup->Height()); }
+// The popup's outer rectangle as the window manager frames it, never as the program computes it.
+QRect framed(const TPopupForm *popup) { return testing::framedRect(popup->winId()).value_or(QRect()); }
 
 // Moves the real pointer one pixel at a time, letting the program see every step.
 void stepTo(QPoint &at, const QPoint &to, const std::function<bool()> &stop = {})
@@ -70,6 +76,9 @@ private slots:
 
     void cleanup()
     {
+        if (m_buttonDown)
+            testing::xdotool({"mouseup", "1"});
+        m_buttonDown = false;
         TApplication::instance()->setMainForm(nullptr);
         m_form.reset();
     }
@@ -88,27 +97,11 @@ private slots:
         TBoardHighlight *led0 = m_form->LEDHighlight0;
         TMenuItem *item = menuItem(m_form->MainMenu1, QStringLiteral("&Options"), QStringLiteral("LED info"));
         QVERIFY(item);
-
-        // Hovering the highlight opens the popup, which lies over the highlight's top rows.
-        QPoint at = led0->mapToGlobal(QPoint(led0->width() / 2, led0->height() / 2));
-        QCursor::setPos(at);
-        QTRY_VERIFY(led0->Popup() && led0->Popup()->isVisible());
-        TPopupForm *popup = led0->Popup();
-        QTRY_VERIFY(popup->isActiveWindow());
-        QTRY_VERIFY(popup->FrameKnown());
-        QTRY_VERIFY(outerRect(popup).contains(popup->geometry()) && outerRect(popup) != popup->geometry());
-        const QRect outer = outerRect(popup);
-        const QRect client = popup->geometry();
-        QVERIFY2(outer.bottom() >= led0->mapToGlobal(QPoint(0, 0)).y(), "the popup does not overlap its highlight");
-
-        // Slowly up into the popup: the highlight hands the popup the mouse and pins it.
-        stepTo(at, QPoint(at.x(), client.center().y()), [&] { return popup->CloseOnLeave(); });
-        QTRY_VERIFY(popup->CloseOnLeave());
-        QVERIFY(led0->Pinned());
+        QPoint at;
+        TPopupForm *popup = pinLedPopup(at);
+        QVERIFY(popup);
         QVERIFY(item->Checked());
-        stepTo(at, QPoint(at.x(), client.center().y()));
-        QTest::qWait(100);
-        QVERIFY(popup->isVisible());
+        const QRect outer = framed(popup);
 
         // Out, one pixel at a time: open while the mouse is anywhere on the window, frame included.
         QPoint outside;
@@ -133,8 +126,83 @@ private slots:
             QVERIFY(!member->Hovered());
     }
 
+    // A press inside the pinned popup, then out past its frame with the button held: the popup stays
+    // while the button is down, and closes when it is released outside.
+    void aDragOutOfThePopupClosesItOnlyOnRelease_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("a text selection from the text box") << "memo";
+        QTest::newRow("a button pressed and taken back") << "button";
+    }
+
+    void aDragOutOfThePopupClosesItOnlyOnRelease()
+    {
+        QFETCH(QString, from);
+        QPoint at;
+        TPopupForm *popup = pinLedPopup(at);
+        QVERIFY(popup);
+        QWidget *target = nullptr;
+        if (from == QLatin1String("memo")) {
+            target = popup->StatusMemo;
+        } else {
+            for (TButton *button : popup->findChildren<TButton *>())
+                if (button->isVisible())
+                    target = button;
+        }
+        QVERIFY2(target && target->isVisible(), qPrintable(from + " not shown in the LED popup"));
+        const QPoint pressAt = target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2));
+        stepTo(at, pressAt);
+        QTest::qWait(100);
+        QVERIFY(popup->isVisible());
+
+        QVERIFY(testing::xdotool({"mousedown", "1"}));
+        m_buttonDown = true;
+        const QRect outer = framed(popup);
+        QVERIFY(outer.isValid());
+        const QPoint outside(outer.left() - 20, pressAt.y());
+        stepTo(at, outside);
+        QTest::qWait(300); // six looks of the popup's watch
+        QVERIFY2(popup->isVisible(), "the popup closed during the drag");
+        QVERIFY(popup->CloseOnLeave());
+
+        QVERIFY(testing::xdotool({"mouseup", "1"}));
+        m_buttonDown = false;
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!popup->CloseOnLeave());
+    }
+
 private:
+    // Hovers the LED highlight, whose popup opens over its top rows, and moves slowly up into the
+    // popup, which pins it; the pointer ends in the middle of the client area, at `at`.
+    TPopupForm *pinLedPopup(QPoint &at)
+    {
+        TBoardHighlight *led0 = m_form->LEDHighlight0;
+        at = led0->mapToGlobal(QPoint(led0->width() / 2, led0->height() / 2));
+        QCursor::setPos(at);
+        if (!QTest::qWaitFor([&] { return led0->Popup() && led0->Popup()->isVisible(); }))
+            return nullptr;
+        TPopupForm *popup = led0->Popup();
+        // The window manager has framed the popup: its frame lies around the client area.
+        if (!QTest::qWaitFor([&] {
+                return popup->isActiveWindow() && popup->FrameKnown() && framed(popup).contains(popup->geometry())
+                    && framed(popup) != popup->geometry();
+            }))
+            return nullptr;
+        const QRect client = popup->geometry();
+        if (framed(popup).bottom() < led0->mapToGlobal(QPoint(0, 0)).y()) {
+            qWarning("the popup does not overlap its highlight");
+            return nullptr;
+        }
+        stepTo(at, QPoint(at.x(), client.center().y()), [&] { return popup->CloseOnLeave(); });
+        if (!QTest::qWaitFor([&] { return popup->CloseOnLeave(); }) || !led0->Pinned())
+            return nullptr;
+        stepTo(at, QPoint(at.x(), client.center().y()));
+        QTest::qWait(100);
+        return popup->isVisible() ? popup : nullptr;
+    }
+
     std::unique_ptr<TMainForm> m_form;
+    bool m_buttonDown = false;
 };
 
 QTEST_MAIN(TestLeaveThroughFrameOnX)

@@ -5,8 +5,9 @@
 // same seed replays the same sequence.
 //
 //   MONKEY_SEEDS=1,2,3   the seeds to run (default: three fixed ones)
-//   MONKEY_ACTIONS=N     actions per seed (default 1000)
-//   MONKEY_SECONDS=S     time bound per seed (default 60)
+//   MONKEY_ACTIONS=N     actions per seed (default 1000): every seed does them all
+//   MONKEY_SECONDS=S     a guard against a hang (default 240 s per seed): a seed that has not done
+//                        its actions by then fails and says how far it got
 #include "app/channelmodes.h"
 #include "app/mainform.h"
 #include "components/popupform.h"
@@ -173,7 +174,7 @@ private slots:
     {
         QFETCH(quint32, seed);
         const int actions = envNumber("MONKEY_ACTIONS", 1000);
-        const int seconds = envNumber("MONKEY_SECONDS", 60);
+        const int seconds = envNumber("MONKEY_SECONDS", 240);
         m_random.seed(seed);
         m_log.clear();
         m_restarts = 0;
@@ -185,7 +186,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int done = 0;
-        for (; done < actions && clock.elapsed() < seconds * 1000; ++done) {
+        for (; done < actions; ++done) {
+            if (clock.elapsed() > seconds * 1000) {
+                stop();
+                QFAIL(qPrintable(QStringLiteral("seed %1: only %2 of %3 actions in %4 s (MONKEY_SECONDS)")
+                                     .arg(seed)
+                                     .arg(done)
+                                     .arg(actions)
+                                     .arg(seconds)));
+            }
             m_nudger.busy(true);
             act();
             m_nudger.busy(false);
@@ -218,8 +227,8 @@ private slots:
                                  .arg(m_restarts)
                                  .arg(m_nudger.nudges());
         stop();
-        // A monkey that never reaches the popups tests nothing of them.
-        if (done >= 200)
+        // A monkey that never reaches the popups tests nothing of them (a short replay may not).
+        if (actions >= 200)
             QVERIFY2(m_seen.popupOpen > 0, "no popup was ever open");
     }
 

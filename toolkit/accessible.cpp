@@ -165,28 +165,37 @@ public:
 
 QAccessibleInterface *toolkitFactory(const QString &className, QObject *object)
 {
+    // Two objects that no class name picks out: the application object and the announcement.
     if (object && object == QCoreApplication::instance() && qobject_cast<QApplication *>(object))
         return new ApplicationAccessible;
-    if (!object || !object->isWidgetType())
-        return nullptr;
     if (auto *announcement = dynamic_cast<Announcement *>(object))
         return new AnnouncementAccessible(announcement);
-    if (className == QLatin1String("TForm"))
-        return new FormAccessible(static_cast<TForm *>(object));
-    if (className == QLatin1String("TComboBox"))
-        return new ComboBoxAccessible(static_cast<TComboBox *>(object));
-    return nullptr;
+    return accessibleFor(className, object,
+                         {{"TForm", makeAccessible<TForm, FormAccessible>},
+                          {"TComboBox", makeAccessible<TComboBox, ComboBoxAccessible>}});
 }
 
 } // namespace
 
-void registerAccessibility()
+void registerAccessibility() { installAccessibleFactory(toolkitFactory); }
+
+void installAccessibleFactory(QAccessible::InterfaceFactory factory)
 {
-    static bool done = false;
-    if (done)
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
         return;
-    done = true;
-    QAccessible::installFactory(toolkitFactory);
+    installed.append(factory);
+    QAccessible::installFactory(factory);
+}
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object, std::initializer_list<AccessibleMaker> table)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    for (const AccessibleMaker &maker : table)
+        if (className == QLatin1String(maker.className))
+            return maker.make(static_cast<QWidget *>(object));
+    return nullptr;
 }
 
 QString labelBeside(const QWidget *control)

@@ -7,7 +7,9 @@
 // message now.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
@@ -15,6 +17,25 @@ namespace tk {
 
 // Installs the toolkit's accessibility factory (idempotent).
 void registerAccessibility();
+
+// Installs an accessibility factory once, however often it is asked to.
+void installAccessibleFactory(QAccessible::InterfaceFactory factory);
+
+// One entry of a factory's table: the exact class name, and what makes the interface of a widget of
+// that class (makeAccessible<Class, Interface>).
+struct AccessibleMaker
+{
+    const char *className;
+    QAccessibleInterface *(*make)(QWidget *widget);
+};
+template <class Control, class Interface>
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new Interface(static_cast<Control *>(widget));
+}
+// What a factory answers: the interface that the table makes for a widget of one of its classes,
+// else none.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object, std::initializer_list<AccessibleMaker> table);
 
 // The caption of the label on the control's row, on the same parent: the TLabel whose rows hold the
 // control's middle row and whose nearer side lies at most the control's height away from the

@@ -8,6 +8,7 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
 #include "toolkit/picture.h"
+#include "toolkit/screen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -577,12 +578,16 @@ void decodePicturesAhead(const QString &path)
             const QJsonValue name = it.value().toObject().value(QLatin1String("file"));
             if (!name.isString())
                 continue;
-            // The plain picture, what a screen of one device pixel per pixel shows; the screen is
-            // not known yet, and on another the load decodes its twin itself. Regular files only:
-            // a device or a pipe could be read for ever (the load refuses them with their place).
-            QFile data(name.toString());
-            if (QFileInfo(data).isFile() && data.open(QIODevice::ReadOnly))
-                TPicture::DecodeAhead(data.readAll());
+            // The variant for the device pixel ratio that the environment announces: the screen is
+            // not known yet, and when the guess is wrong the load decodes its variant itself.
+            // Regular files only: a device or a pipe could be read for ever (the load refuses them
+            // with their place; their twins are left out).
+            if (!QFileInfo(name.toString()).isFile())
+                continue;
+            try {
+                TPicture::DecodeAhead(TPictureFile::Read(name.toString(), false), [] { return expectedDevicePixelRatio(); });
+            } catch (const Error &) {
+            }
         }
         for (const QJsonValue child : component.value(QLatin1String("components")).toArray())
             visit(child.toObject());

@@ -22,11 +22,13 @@ QList<TPicture::Format> &formats()
     return list;
 }
 
-// Decodes started ahead, each with the data it decodes. Used from the thread that loads pictures
-// only; the workers see nothing but their own copy of the data and the format's decoder.
+// Decodes started ahead, each with the file whose variant it decodes and that variant, which the
+// worker chooses before it decodes. Used from the thread that loads pictures only; the workers see
+// nothing but their own copy of the file, the ratio guess and the format's decoder.
 struct DecodeAhead
 {
-    QByteArray data;
+    TPictureFile file;
+    std::shared_future<int> variant;
     std::future<QImage> image;
 };
 std::vector<DecodeAhead> &decodesAhead()
@@ -40,7 +42,8 @@ std::future<QImage> takeDecodeAhead(const QByteArray &data)
 {
     auto &list = decodesAhead();
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->data != data)
+        const int variant = it->variant.get(); // soon known: the worker chooses before it decodes
+        if ((variant == 1 ? it->file.data : it->file.twins.value(variant)) != data)
             continue;
         std::future<QImage> image = std::move(it->image);
         list.erase(it);
@@ -71,7 +74,7 @@ bool TPicture::IsFormatRegistered(const QString &name)
     return false;
 }
 
-TPictureFile TPictureFile::Read(const QString &fileName)
+TPictureFile TPictureFile::Read(const QString &fileName, bool warn)
 {
     const auto read = [](const QString &name) {
         // A file built into the program is used where it lies: a twin that is never decoded then
@@ -86,18 +89,37 @@ TPictureFile TPictureFile::Read(const QString &fileName)
     };
     TPictureFile file;
     file.data = read(fileName);
+    file.name = fileName;
+    for (int n = 2; n <= 4; ++n) {
+        const QString twin = TwinName(fileName, n);
+        const QFileInfo info(twin);
+        if (!info.exists())
+            continue;
+        // Opening a pipe waits for a writer, and a device may never end: regular files only.
+        if (!info.isFile()) {
+            if (warn)
+                qWarning("%s is not a regular file: the twin is left out", qPrintable(twin));
+            continue;
+        }
+        try {
+            file.twins.insert(n, read(twin));
+        } catch (const tk::Error &e) {
+            if (warn)
+                qWarning("%s: the twin is left out", qPrintable(e.message()));
+        }
+    }
+    return file;
+}
+
+QString TPictureFile::TwinName(const QString &fileName, int ratio)
+{
     // "dir/board.jpg" has its twins at "dir/board@2x.jpg" and so on; a name without a suffix takes
     // the mark at its end.
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
     qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot <= slash + 1)
         dot = fileName.size();
-    for (int n = 2; n <= 4; ++n) {
-        const QString twin = fileName.left(dot) + QStringLiteral("@%1x").arg(n) + fileName.mid(dot);
-        if (QFileInfo::exists(twin))
-            file.twins.insert(n, read(twin));
-    }
-    return file;
+    return fileName.left(dot) + QStringLiteral("@%1x").arg(ratio) + fileName.mid(dot);
 }
 
 int TPicture::VariantFor(qreal ratio, const QList<int> &twinRatios)
@@ -120,13 +142,31 @@ QImage TPicture::Decode(const QByteArray &data)
     throw tk::Error(QStringLiteral("Unknown picture file format"));
 }
 
-void TPicture::DecodeAhead(const QByteArray &data)
+void TPicture::DecodeAhead(const QByteArray &data) { DecodeAhead(TPictureFile{data, {}, {}}, {}); }
+
+void TPicture::DecodeAhead(const TPictureFile &file, const std::function<qreal()> &ratioGuess)
 {
     const auto &list = formats();
-    if (!std::any_of(list.begin(), list.end(), [&](const Format &f) { return f.recognises(data); }))
+    if (!std::any_of(list.begin(), list.end(), [&](const Format &f) { return f.recognises(file.data); }))
         return;
+    std::promise<int> chosen;
+    std::shared_future<int> variant = chosen.get_future().share();
     try {
-        decodesAhead().push_back({data, std::async(std::launch::async, [data] { return Decode(data); })});
+        std::future<QImage> image =
+            std::async(std::launch::async, [file, ratioGuess, chosen = std::move(chosen)]() mutable {
+                qreal ratio = 1.0;
+                if (ratioGuess && !file.twins.isEmpty()) {
+                    try {
+                        ratio = ratioGuess();
+                    } catch (...) {
+                        // No guess: the plain picture.
+                    }
+                }
+                const int v = VariantFor(ratio, file.twins.keys());
+                chosen.set_value(v);
+                return Decode(v == 1 ? file.data : file.twins.value(v));
+            });
+        decodesAhead().push_back({file, variant, std::move(image)});
     } catch (const std::system_error &) {
         // No thread to be had: the load decodes the data itself.
     }
@@ -136,10 +176,24 @@ void TPicture::DropDecodesAhead() { decodesAhead().clear(); }
 
 void TPicture::decodeVariant()
 {
-    const int variant = VariantFor(m_ratio, m_file.twins.keys());
-    const QByteArray data = variant == 1 ? m_file.data : m_file.twins.value(variant);
-    std::future<QImage> ahead = takeDecodeAhead(data);
-    QImage image = ahead.valid() ? ahead.get() : Decode(data);
+    int variant = 1;
+    QImage image;
+    for (;;) {
+        variant = VariantFor(m_ratio, m_file.twins.keys());
+        const QByteArray data = variant == 1 ? m_file.data : m_file.twins.value(variant);
+        try {
+            std::future<QImage> ahead = takeDecodeAhead(data);
+            image = ahead.valid() ? ahead.get() : Decode(data);
+            break;
+        } catch (const tk::Error &e) {
+            if (variant == 1)
+                throw;
+            const QString twin = m_file.name.isEmpty() ? QStringLiteral("the @%1x twin").arg(variant)
+                                                       : TPictureFile::TwinName(m_file.name, variant);
+            qWarning("%s: %s; the next picture down is used", qPrintable(twin), qPrintable(e.message()));
+            m_file.twins.remove(variant);
+        }
+    }
     image.setDevicePixelRatio(variant);
     m_width = qRound(double(image.width()) / variant);
     m_height = qRound(double(image.height()) / variant);
@@ -147,7 +201,7 @@ void TPicture::decodeVariant()
     m_variant = variant;
 }
 
-void TPicture::LoadFromData(const QByteArray &data) { Load(TPictureFile{data, {}}); }
+void TPicture::LoadFromData(const QByteArray &data) { Load(TPictureFile{data, {}, {}}); }
 
 void TPicture::Load(const TPictureFile &file)
 {
@@ -175,15 +229,12 @@ void TPicture::setDevicePixelRatio(qreal ratio)
     if (m_image.isNull())
         return;
     // The picture on the screen goes on; a variant that cannot be had leaves it as it is.
-    while (VariantFor(m_ratio, m_file.twins.keys()) != m_variant) {
-        const int variant = VariantFor(m_ratio, m_file.twins.keys());
-        try {
-            decodeVariant();
-        } catch (const tk::Error &) {
-            if (variant == 1)
-                return; // the plain data is damaged: the twin that shows stays
-            m_file.twins.remove(variant);
-        }
+    if (VariantFor(m_ratio, m_file.twins.keys()) == m_variant)
+        return;
+    try {
+        decodeVariant();
+    } catch (const tk::Error &) {
+        // The plain data is damaged: the twin that shows stays.
     }
 }
 

@@ -30,10 +30,14 @@ struct TPictureFile
 {
     QByteArray data;             // one device pixel per pixel
     QMap<int, QByteArray> twins; // device pixels per pixel (2 and up) -> encoded data
+    QString name;                // the file read, for messages; empty for data from elsewhere
 
     // Reads fileName and those of its twins "@2x" to "@4x" that exist; raises tk::Error when
-    // fileName itself cannot be read.
-    static TPictureFile Read(const QString &fileName);
+    // fileName itself cannot be read. A twin that is not a regular file (a pipe or a device, which
+    // could be read for ever) or cannot be read is left out, with a warning unless warn is false.
+    static TPictureFile Read(const QString &fileName, bool warn = true);
+    // The name of fileName's twin of the given device pixels per pixel: "dir/board@2x.jpg".
+    static QString TwinName(const QString &fileName, int ratio);
     bool operator==(const TPictureFile &other) const { return data == other.data && twins == other.twins; }
 };
 Q_DECLARE_METATYPE(TPictureFile)
@@ -45,7 +49,9 @@ public:
     explicit TPicture(QObject *parent = nullptr);
 
     void LoadFromData(const QByteArray &data);
-    // Loads data with its twins, decoding the variant that suits DevicePixelRatio.
+    // Loads data with its twins, decoding the variant that suits DevicePixelRatio. A twin that fails
+    // to decode is dropped with a warning that names it, and the next variant down is used; only
+    // damaged plain data fails the load.
     void Load(const TPictureFile &file);
     void Assign(const TPicture &other);
     void Clear();
@@ -96,12 +102,17 @@ public:
     // registered format is left alone. Formats are registered before; registering one drops the
     // decodes started ahead.
     static void DecodeAhead(const QByteArray &data);
+    // The same for the variant of file that the device pixel ratio from ratioGuess calls for, which
+    // runs on the worker thread first (the screen is not known before the application exists). A
+    // load that calls for another variant decodes that one itself.
+    static void DecodeAhead(const TPictureFile &file, const std::function<qreal()> &ratioGuess);
     // Forgets the decodes started ahead that no load has taken (waiting for those still running).
     static void DropDecodesAhead();
 
 private:
     void changed();
-    // Decodes the variant for m_ratio into m_image (throws tk::Error when the plain data fails).
+    // Decodes the variant for m_ratio into m_image; a twin that fails is dropped from m_file with a
+    // warning and the next variant down is tried (throws tk::Error when the plain data fails).
     void decodeVariant();
 
     QImage m_image;

@@ -44,10 +44,15 @@ done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies do not come from the binary: $(dpkg-deb -f "$deb" Depends)"
 ok "$(basename "$deb"): name, version, section, maintainer, description, dependencies"
 
+# lintian exits 0 when it finds no error, 1 when it does, 2 and up when it could not check; a missing
+# or crashing lintian must not read as a clean package.
+command -v lintian >/dev/null || fail "lintian is not installed"
 lintian --no-cfg "$deb" >"$work/lintian.log" 2>&1
-if grep -q '^E: ' "$work/lintian.log"; then
+rc=$?
+if [ "$rc" -ne 0 ] || grep -q '^E: ' "$work/lintian.log"; then
   cat "$work/lintian.log" >&2
-  fail "lintian reports errors"
+  if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
+  fail "lintian failed with exit code $rc"
 fi
 grep '^[WI]: ' "$work/lintian.log" || true
 ok "lintian: no errors"
@@ -114,7 +119,7 @@ for wrong in --frobnicate stray-argument; do
   before=$(count_windows '^Setup$')
   DISPLAY=$DISPLAY timeout 20 "$bin" "$wrong" >"$work/out" 2>"$work/err"
   rc=$?
-  [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] && [ "$rc" -lt 128 ] || fail "$wrong exits with $rc"
+  [ "$rc" -eq 2 ] || fail "$wrong exits with $rc, not 2"
   [ "$(count_windows '^Setup$')" -eq "$before" ] || fail "$wrong leaves a window open"
   head -n 1 "$work/err" | grep -q "^$exe: .*'${wrong#--}'" || fail "$wrong gives: $(head -n 1 "$work/err")"
   sed -n 2p "$work/err" | grep -q "^Usage: $exe" || fail "$wrong is not followed by the usage"

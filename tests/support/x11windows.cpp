@@ -2,6 +2,7 @@
 #include "x11windows.h"
 
 #include <QDeadlineTimer>
+#include <QMargins>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -44,18 +45,42 @@ bool above(const QList<quint64> &upper, const QList<quint64> &lower)
     return true;
 }
 
-QString windowProperty(quint64 window, const char *name)
+std::optional<QString> windowProperty(quint64 window, const char *name)
 {
     QString out;
-    runProgram(QStringLiteral("xprop"), {"-id", QString::number(window), QLatin1String(name)}, &out);
+    if (!runProgram(QStringLiteral("xprop"), {"-id", QString::number(window), QLatin1String(name)}, &out))
+        return std::nullopt;
     return out;
 }
 
 quint64 transientFor(quint64 window)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("window id # (0x[0-9a-fA-F]+)"))
-                                          .match(windowProperty(window, "WM_TRANSIENT_FOR"));
+                                          .match(windowProperty(window, "WM_TRANSIENT_FOR").value_or(QString()));
     return m.hasMatch() ? m.captured(1).mid(2).toULongLong(nullptr, 16) : 0;
+}
+
+std::optional<QRect> framedRect(quint64 window)
+{
+    QString info;
+    if (!runProgram(QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &info))
+        return std::nullopt;
+    const auto field = [&](const char *label) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label))).match(info);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const std::optional<int> x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
+    const std::optional<int> width = field("Width"), height = field("Height");
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QRegularExpressionMatch extents =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"))
+            .match(windowProperty(window, "_NET_FRAME_EXTENTS").value_or(QString()));
+    if (!x || !y || !width || !height || !extents.hasMatch())
+        return std::nullopt;
+    const QMargins frame(extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+                         extents.captured(4).toInt());
+    return QRect(*x, *y, *width, *height).marginsAdded(frame);
 }
 
 OtherProgram::~OtherProgram()
