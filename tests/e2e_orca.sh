@@ -11,11 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
 source "$here/lib_e2e.sh"
 
-launcher=/usr/libexec/at-spi-bus-launcher
 command -v orca >/dev/null || fail "orca is missing (Debian package orca)"
 command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (Debian package dbus)"
 command -v unshare >/dev/null || fail "unshare is missing (Debian package util-linux)"
-[ -x "$launcher" ] || fail "$launcher is missing (Debian package at-spi2-core)"
+[ -x "$a11y_bus_launcher" ] || fail "$a11y_bus_launcher is missing (Debian package at-spi2-core)"
 
 # Everything below runs in a D-Bus session of its own, ended with this script, and in a process
 # namespace of its own: Orca started with --replace kills every other process named orca of the same
@@ -30,14 +29,7 @@ fi
 
 work=$(mktemp -d)
 trap 'kill ${settings_pid:-} ${orca_pid:-} ${bus_pid:-} 2>/dev/null; [ -n "${KEEP_ORCA_LOG:-}" ] || rm -rf "$work"' EXIT
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-  fail "the accessibility bus did not start"
+start_accessibility_bus
 
 # Orca with settings of its own (none: its defaults) and settings storage in memory, so that nothing
 # of the user's is read or written. Without its speech server and braille display: it still writes
@@ -133,7 +125,7 @@ sleep 0.5
 # shellcheck disable=SC2086
 focused=$(pixels "$popup" $edges)
 [ "$(sort -u <<<"$focused" | wc -l)" -eq 1 ] || fail "the focus mark is not one colour on all four sides: $focused"
-[ "$focused" != "$unfocused" ] || fail "the focused jumper shows no focus mark"
+[ "$focused" != "$unfocused" ] || fail "the focused jumper shows no focus mark: $(tr "\n" " " <<<"$focused")"
 echo "ok: the focused jumper shows a focus mark on all four sides ($(head -n 1 <<<"$focused"))"
 
 press Tab
