@@ -3,7 +3,6 @@
 
 #include "toolkit/accessible.h"
 
-
 using namespace SetupCtrls;
 
 TThreeJumper::TThreeJumper(QWidget *parent) : TJumper(parent)

@@ -35,7 +35,6 @@ protected:
     void DrawUpright(QImage &work, const JumperDrawing::Look &look) const override;
     bool StepsByArrowKeys() const override { return true; }
 
-
 private:
     SetupCtrls::TJumperState m_state = SetupCtrls::jsOpen;
     bool m_allowOpen = true;

@@ -23,7 +23,6 @@ public:
 protected:
     void DrawUpright(QImage &work, const JumperDrawing::Look &look) const override;
 
-
 private:
     bool m_closed = false;
 };
