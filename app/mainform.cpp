@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
+#include "components/accessible.h"
 #include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/loader.h"
+
+#include <algorithm>
 
 namespace {
 QString description() { return QStringLiteral(":/template.json"); }
@@ -42,6 +45,25 @@ void TMainForm::FormCreate(QObject *)
     // F1 opens the help window from any window of the guide; the menu shows the key.
     Howtousethisprogram1->setShortCut(QKeySequence(Qt::Key_F1));
     NameJumpers();
+    OrderJumpers();
+}
+
+void TMainForm::OrderJumpers()
+{
+    QList<QWidget *> order;
+    for (int set = 0; set < 2; ++set) {
+        QList<QWidget *> jumpers{ModeJumper(set)};
+        using namespace channelmodes;
+        for (Role role : {Tx, Rx, Term, TxRxPlus, TxRxMinus})
+            jumpers.append(TwoPinJumper(role, set));
+        std::stable_sort(jumpers.begin(), jumpers.end(),
+                         [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+        order += jumpers;
+    }
+    // Each goes straight after the list, the last first: a chain built jumper after jumper comes
+    // apart in Qt 6.4, whose setTabOrder mishandles the list's text field inside the chain.
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        setTabOrder(ModeCombo, *it);
 }
 
 void TMainForm::NameJumpers()
@@ -115,6 +137,31 @@ Pattern TMainForm::ShownPattern(int set) const
             TwoPinJumper(Term, set)->Closed(), TwoPinJumper(TxRxPlus, set)->Closed(), TwoPinJumper(TxRxMinus, set)->Closed()};
 }
 
+QString TMainForm::ModeSummary() const
+{
+    const int row = ModeCombo->ItemIndex();
+    const QStringList items = ModeCombo->Items();
+    const QString mode = row >= 0 && row < items.size() ? items.at(row) : tr("No mode");
+    QStringList closed;
+    for (Role role : {Tx, Rx, Term, TxRxPlus, TxRxMinus})
+        if (TTwoJumper *jumper = TwoPinJumper(role, 0); jumper->Closed())
+            closed.append(tk::labelBeside(jumper));
+    QString jumpers;
+    if (closed.isEmpty())
+        jumpers = tr("all two-pin jumpers open");
+    else if (closed.size() == 1)
+        jumpers = tr("close %1").arg(closed.first());
+    else
+        jumpers = tr("close %1 and %2").arg(closed.mid(0, closed.size() - 1).join(QStringLiteral(", ")), closed.last());
+    const TThreeJumper *modeJumper = ModeJumper(0);
+    const QString side = modeJumper->JumperState() == SetupCtrls::jsOpen
+                             ? tr("mode jumper open")
+                             : tr("mode jumper on the %1").arg(SetupCtrls::shuntPositionText(modeJumper));
+    return tr("%1: %2, %3.").arg(mode, jumpers, side);
+}
+
+void TMainForm::AnnounceMode() { tk::announce(ModePanel, ModeSummary()); }
+
 void TMainForm::SetJumpers(const Pattern &pattern, RoleSet roles)
 {
     for (int set = 0; set < 2; ++set) {
@@ -132,6 +179,7 @@ void TMainForm::ModeComboChange(QObject *)
     if (index < 0 || index >= ModeCount)
         return; // text that names no mode changes nothing
     SetJumpers(ModeTable[size_t(index)], AllRoles);
+    AnnounceMode();
 }
 
 void TMainForm::ModeModeJumperClick(QObject *Sender)
@@ -142,6 +190,7 @@ void TMainForm::ModeModeJumperClick(QObject *Sender)
     const Outcome outcome = clickOutcome(Mode, false, jumper->JumperState(), false);
     SetJumpers(ModeTable[size_t(outcome.row)], outcome.roles);
     ModeCombo->setItemIndex(outcome.row);
+    AnnounceMode();
 }
 
 void TMainForm::TwoPinClick(Role role, QObject *Sender)
@@ -152,6 +201,7 @@ void TMainForm::TwoPinClick(Role role, QObject *Sender)
     const Outcome outcome = clickOutcome(role, jumper->Closed(), SetupCtrls::jsOpen, ModeTxRxMinusJumper0->Closed());
     SetJumpers(ModeTable[size_t(outcome.row)], outcome.roles);
     ModeCombo->setItemIndex(outcome.row);
+    AnnounceMode();
 }
 
 void TMainForm::ModeTxJumperClick(QObject *Sender) { TwoPinClick(Tx, Sender); }

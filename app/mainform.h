@@ -150,10 +150,19 @@ public:
     TThreeJumper *ModeJumper(int set) const { return set == 0 ? ModeModeJumper0 : ModeModeJumper1; }
     // What jumper set 0 or 1 shows.
     channelmodes::Pattern ShownPattern(int set) const;
+    // The sentence a screen reader says after the mode changed: the mode the list shows, the
+    // two-pin jumpers that are closed and the mode jumper's side, e.g. "RS 485 Four Wire Mode: close
+    // 485TX, mode jumper on the 422/485 side." Read from jumper set 0; both sets show the same.
+    QString ModeSummary() const;
 
 private:
     // Gives the drawn jumpers and the mode list the names a screen reader announces.
     void NameJumpers();
+    // Puts the drawn jumpers into the keyboard order after the mode list: set 0, then set 1, each
+    // from top to bottom as drawn.
+    void OrderJumpers();
+    // Has a screen reader say ModeSummary.
+    void AnnounceMode();
     void TwoPinClick(channelmodes::Role role, QObject *Sender);
     // Sets the given roles of both jumper sets to the pattern; no jumper raises an event for it.
     void SetJumpers(const channelmodes::Pattern &pattern, channelmodes::RoleSet roles);

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -26,6 +27,11 @@ namespace app {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+
+// The name a screen reader gives the program, here for the translator to find; it must stay the
+// launcher's name.
+constexpr std::string_view displayNameText = QT_TRANSLATE_NOOP("Settings", "USB-PELLIX4 Settings Guide");
+static_assert(displayNameText == std::string_view(identity::displayName));
 
 // While the application object opens the window system: a platform that cannot start ends the
 // program with a line that says so and exit code 1, where Qt would abort.
@@ -102,6 +108,7 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
         started(qapp);
     TApplication *application = TApplication::instance();
     application->setTitle(QCoreApplication::translate("Settings", "Settings"));
+    application->setDisplayName(QCoreApplication::translate("Settings", identity::displayName));
     std::unique_ptr<TMainForm> form;
     try {
         form.reset(TMainForm::Create());

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "components/jumper.h"
 
-TJumper::TJumper(QWidget *parent) : TGraphicControl(parent) {}
+#include "toolkit/application.h"
+
+#include <QKeyEvent>
+
+TJumper::TJumper(QWidget *parent) : TGraphicControl(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void TJumper::setLookColour(tk::TColor JumperDrawing::Look::*field, tk::TColor colour)
 {
@@ -51,4 +58,37 @@ void TJumper::Paint(QPainter &painter)
     JumperDrawing::Look look = m_look;
     look.background = JumperDrawing::backgroundOf(this);
     JumperDrawing::paint(*this, painter, m_canvas, m_orientation, [&](QImage &work) { DrawUpright(work, look); });
+}
+
+void TJumper::keyPressEvent(QKeyEvent *event)
+{
+    bool clicks = false;
+    if (!event->isAutoRepeat() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Space: clicks = true; break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: clicks = StepsByArrowKeys(); break;
+        default: break;
+        }
+    }
+    if (!clicks) {
+        TGraphicControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    TApplication::guard([this] { Click(); });
+}
+
+void TJumper::focusInEvent(QFocusEvent *event)
+{
+    update(); // the focus mark
+    TGraphicControl::focusInEvent(event);
+}
+
+void TJumper::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    TGraphicControl::focusOutEvent(event);
 }

@@ -3,7 +3,8 @@
 // the orientation that turns the upright picture, and the bitmaps of the last paint. A change between
 // the horizontal and the vertical pair after the first paint swaps the control's width and height at
 // the next paint. Each kind draws its own upright picture (DrawUpright); the class is never made on
-// its own, and a window description names the kinds, never TJumper.
+// its own, and a window description names the kinds, never TJumper. Both kinds take the keyboard
+// focus by Tab only and show a focus mark around their block while the keyboard has put it there.
 #pragma once
 
 #include "components/jumperdrawing.h"
@@ -44,6 +45,14 @@ protected:
     explicit TJumper(QWidget *parent = nullptr);
     // Draws the upright picture on `work`, which already has its size, in the colours of `look`.
     virtual void DrawUpright(QImage &work, const JumperDrawing::Look &look) const = 0;
+    // Whether each arrow key does what a click does, as Space always does.
+    virtual bool StepsByArrowKeys() const { return false; }
+
+    // The keyboard: Tab reaches a jumper (a click leaves the focus where it is); Space, and for a
+    // kind that steps by them the arrow keys, do what a click does. A held key repeating counts once.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setLookColour(tk::TColor JumperDrawing::Look::*field, tk::TColor colour);

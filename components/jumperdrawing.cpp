@@ -224,7 +224,25 @@ void paint(QWidget &control, QPainter &painter, Canvas &canvas, TOrientationType
     const QRect source = QRect(0, 0, control.width(), control.height()) & canvas.result.rect();
     if (!source.isEmpty())
         painter.drawImage(QPoint(0, 0), canvas.result, source);
+    // As the platform styles draw their focus frames: once the window's focus has moved by keyboard,
+    // not for the focus a window hands out when it is activated or that code sets.
+    if (control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        drawFocusMark(painter, control.size(), control.palette().color(QPalette::Active, QPalette::Highlight));
     canvas.paintedOnce = true;
+}
+
+void drawFocusMark(QPainter &painter, QSize control, const QColor &colour)
+{
+    const int w = control.width();
+    const int h = control.height();
+    const int edge = qMin(FocusMarkWidth, qMin(w, h));
+    if (edge <= 0)
+        return;
+    // Four bands, so that a jumper too small for a hole is simply covered.
+    painter.fillRect(0, 0, w, edge, colour);
+    painter.fillRect(0, h - edge, w, edge, colour);
+    painter.fillRect(0, 0, edge, h, colour);
+    painter.fillRect(w - edge, 0, edge, h, colour);
 }
 
 } // namespace JumperDrawing

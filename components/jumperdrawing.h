@@ -13,6 +13,7 @@
 #include <QImage>
 #include <functional>
 
+class QColor;
 class QPainter;
 class QWidget;
 
@@ -55,9 +56,16 @@ void drawThreePin(QImage &work, const Look &look, SetupCtrls::TJumperState state
 // The work bitmap turned by the orientation, pixel by pixel.
 QImage turned(const QImage &work, SetupCtrls::TOrientationType orientation);
 
+// The keyboard focus mark: a frame FocusMarkWidth pixels wide along the inside of the control's
+// bounds, around the jumper's block, in the given colour (the style's focus colour).
+constexpr int FocusMarkWidth = 2;
+void drawFocusMark(QPainter &painter, QSize control, const QColor &colour);
+
 // One paint of a jumper control: sizes and draws the work bitmap with drawUpright, turns it, swaps
 // the control's width and height when a change of pair is pending after the first paint, copies the
-// control's size from the result onto painter and marks the canvas painted.
+// control's size from the result onto painter and marks the canvas painted. A control that has the
+// keyboard focus, in a window whose focus the keyboard has moved (Tab), gets the focus mark over the
+// copied picture; the bitmaps never carry it.
 void paint(QWidget &control, QPainter &painter, Canvas &canvas, SetupCtrls::TOrientationType orientation,
            const std::function<void(QImage &work)> &drawUpright);
 

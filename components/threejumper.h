@@ -33,6 +33,7 @@ public:
 
 protected:
     void DrawUpright(QImage &work, const JumperDrawing::Look &look) const override;
+    bool StepsByArrowKeys() const override { return true; }
 
 private:
     SetupCtrls::TJumperState m_state = SetupCtrls::jsOpen;

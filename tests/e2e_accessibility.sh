@@ -10,10 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
 source "$here/lib_e2e.sh"
 
-launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3 # the system's, which has pyatspi
 command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (Debian package dbus)"
-[ -x "$launcher" ] || fail "$launcher is missing (Debian package at-spi2-core)"
+[ -x "$a11y_bus_launcher" ] || fail "$a11y_bus_launcher is missing (Debian package at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (Debian package python3-pyatspi)"
 
 # Everything below runs in a D-Bus session of its own, ended with this script.
@@ -23,14 +22,7 @@ if [ -z "${SETTINGS_A11Y_SESSION:-}" ]; then
 fi
 
 trap 'kill ${settings_pid:-} ${bus_pid:-} 2>/dev/null' EXIT
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-  fail "the accessibility bus did not start"
+start_accessibility_bus
 
 xdotool mousemove 1 1 # away from the board picture: no popup opens by itself
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_settings "$bin"

@@ -46,6 +46,20 @@ focus() {
   sleep 0.3
 }
 
+# start_accessibility_bus: starts the AT-SPI accessibility bus in the current D-Bus session and waits
+# until it answers; sets bus_pid.
+a11y_bus_launcher=/usr/libexec/at-spi-bus-launcher
+start_accessibility_bus() {
+  local ask=(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+  "$a11y_bus_launcher" --launch-immediately >/dev/null 2>&1 &
+  bus_pid=$!
+  for _ in $(seq 100); do
+    "${ask[@]}" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "the accessibility bus did not start"
+}
+
 # close_main_window WINDOW-ID: closes the main window as its close box does (the window manager's
 # close request, Alt+F4) and fails unless the program then ends with exit code 0.
 close_main_window() {

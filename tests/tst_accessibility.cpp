@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology reads of the guide and what its actions do, on the main window as its
-// description builds it: the highlights, the drawn jumpers, the mode list, the windows; the label
-// beside a control; the popup's first focus; the help item's key. (The events that tell a screen
+// description builds it: the application's name, the highlights, the drawn jumpers, the mode list,
+// the windows; the label beside a control; the popup's first focus and its keyboard order; the help
+// item's key; the sentence said after a mode change. (The events that tell a screen
 // reader of a change need a platform with accessibility: e2e_accessibility.sh listens for them.)
 #include "app/mainform.h"
 #include "components/accessible.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <optional>
+
 using namespace SetupCtrls;
 
 namespace {
@@ -31,6 +34,7 @@ QAccessibleInterface *accessible(QObject *object)
 }
 
 QString name(QObject *object) { return accessible(object)->text(QAccessible::Name); }
+
 bool checked(QObject *object) { return accessible(object)->state().checked; }
 
 // Runs the named action as a screen reader does; fails when the object does not offer it.
@@ -42,6 +46,27 @@ bool act(QObject *object, const QString &action)
     actions->doAction(action);
     return true;
 }
+
+// The messages announced while it lives: each showing of a notification object, with its name, which
+// is what a screen reader reads when such an object shows. (The accessibility event that goes with the
+// showing needs a platform with accessibility: e2e_orca.sh hears it through Orca.)
+class Listening : public QObject
+{
+public:
+    Listening() { qApp->installEventFilter(this); }
+    QStringList announced;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(watched);
+            if (iface && iface->role() == QAccessible::Notification)
+                announced.append(iface->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -312,6 +337,115 @@ private slots:
         QCOMPARE(tk::firstFocusable(&box), nullptr);
         auto *field = new QLineEdit(&box);
         QCOMPARE(tk::firstFocusable(&box), field);
+    }
+
+    void theApplicationIsNamedByItsHumanNameAndNoCaptionChanges()
+    {
+        QAccessibleInterface *application = accessible(qApp);
+        QCOMPARE(application->role(), QAccessible::Application);
+        const QString id = QCoreApplication::applicationName();
+        QCOMPARE(application->text(QAccessible::Name), id); // no human name: Qt's own
+        TApplication::instance()->setDisplayName(QStringLiteral("USB-PELLIX4 Settings Guide"));
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("USB-PELLIX4 Settings Guide"));
+        // Still the root of the windows, and no caption carries the name.
+        QVERIFY(application->indexOfChild(accessible(m_form.get())) >= 0);
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Setup"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), id);
+        TApplication::instance()->setDisplayName(QString());
+    }
+
+    void jumpersFollowTheModeListInTheKeyboardOrder()
+    {
+        m_form->ModeHighlight0->Click();
+        TPopupForm *popup = m_form->ModeHighlight0->Popup();
+                QCOMPARE(popup->focusWidget(), m_form->ModeCombo);
+        using namespace channelmodes;
+        const QList<QWidget *> order{
+            m_form->ModeJumper(0), m_form->TwoPinJumper(Tx, 0), m_form->TwoPinJumper(Rx, 0),
+            m_form->TwoPinJumper(Term, 0), m_form->TwoPinJumper(TxRxPlus, 0), m_form->TwoPinJumper(TxRxMinus, 0),
+            // Set 1 is drawn upside down: its TxRx- jumper is the top one.
+            m_form->TwoPinJumper(TxRxMinus, 1), m_form->TwoPinJumper(TxRxPlus, 1), m_form->TwoPinJumper(Term, 1),
+            m_form->TwoPinJumper(Rx, 1), m_form->TwoPinJumper(Tx, 1), m_form->ModeJumper(1),
+            popup->PreviousButton};
+        QList<QWidget *> reached;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(popup->focusWidget(), Qt::Key_Tab);
+            reached.append(popup->focusWidget());
+        }
+        QCOMPARE(reached, order);
+        for (int i = order.size() - 2; i >= 0; --i)
+            QTest::keyClick(popup->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(popup->focusWidget(), order.first());
+        QTest::keyClick(popup->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(popup->focusWidget(), m_form->ModeCombo);
+    }
+
+    void theModeSentenceNamesTheClosedJumpersAndTheModeJumpersSide_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("sentence");
+        using namespace channelmodes;
+        const QString side = QStringLiteral("mode jumper on the 422/485 side.");
+        QTest::newRow("RS 232") << int(RS232)
+                                << "RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side.";
+        QTest::newRow("RS 422") << int(RS422) << "RS 422 Mode: all two-pin jumpers open, " + side;
+        QTest::newRow("two wire") << int(RS485TwoWire)
+                                  << "RS 485 Two Wire Mode: close 485TX, 485RX, TxRx+ and TxRx-, " + side;
+        QTest::newRow("two wire, terminated")
+            << int(RS485TwoWireTerm) << "RS 485 Two Wire Mode-TERM: close 485TX, 485RX, TERM, TxRx+ and TxRx-, " + side;
+        QTest::newRow("four wire") << int(RS485FourWire) << "RS 485 Four Wire Mode: close 485TX, " + side;
+        QTest::newRow("four wire, terminated")
+            << int(RS485FourWireTerm) << "RS 485 Four Wire Mode-TERM: close 485TX and TERM, " + side;
+        QTest::newRow("disabled") << int(Disabled) << "Channel Disabled: all two-pin jumpers open, mode jumper open.";
+    }
+    void theModeSentenceNamesTheClosedJumpersAndTheModeJumpersSide()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, sentence);
+        m_form->ModeCombo->setItemIndex(mode);
+        m_form->ModeComboChange(m_form->ModeCombo);
+        QCOMPARE(m_form->ModeSummary(), sentence);
+    }
+
+    void aModeChangeIsSaidOnceWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("Down in the list") << "list" << "RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side.";
+        QTest::newRow("Space on 485TX") << "key" << "RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side.";
+        QTest::newRow("a click on the mode jumper")
+            << "click" << "RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side.";
+    }
+    void aModeChangeIsSaidOnceWhereverTheFocusIs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, sentence);
+        m_form->ModeHighlight0->Click();
+        TPopupForm *popup = m_form->ModeHighlight0->Popup();
+        QVERIFY(!tk::announcementOf(popup)); // nothing said on opening
+        std::optional<Listening> listening(std::in_place);
+        const QStringList &announced = listening->announced;
+        if (how == QLatin1String("list")) {
+            QTest::keyClick(m_form->ModeCombo, Qt::Key_Down);
+        } else if (how == QLatin1String("key")) {
+            m_form->ModeTxJumper0->setFocus();
+            QTest::keyClick(m_form->ModeTxJumper0, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(m_form->ModeModeJumper0, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(popup->focusWidget(), m_form->ModeCombo);
+        }
+        QCOMPARE(announced, QStringList{sentence});
+        QWidget *notification = tk::announcementOf(popup);
+        QVERIFY(notification);
+        QCOMPARE(notification->size(), QSize(0, 0));
+        QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+
+        // Closing and opening the popup again does not repeat the last sentence.
+        popup->Close();
+        listening.emplace();
+        m_form->ModeHighlight0->Click();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(listening->announced, QStringList{});
     }
 
     void theHelpItemCarriesF1ForEveryWindowOfTheGuide()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The drawn jumpers: their pictures pixel by pixel, the turn by orientation and the size swap that
-// goes with it, clicks, the three-pin cycle and AllowOpen, and setters that repaint only on a change.
+// goes with it, clicks, the three-pin cycle and AllowOpen, and setters that repaint only on a change;
+// the keyboard: keys that act as clicks, the focus by Tab only and the focus mark.
 #include "components/jumperdrawing.h"
 #include "components/radiopanel.h"
 #include "components/threejumper.h"
@@ -9,6 +10,7 @@
 #include "toolkit/form.h"
 #include "toolkit/loader.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 
@@ -138,6 +140,13 @@ bool swapPending(QWidget *jumper)
     return qobject_cast<TThreeJumper *>(jumper)->SwapPending();
 }
 
+const QImage &resultBitmap(QWidget *jumper)
+{
+    if (auto *two = qobject_cast<TTwoJumper *>(jumper))
+        return two->ResultBitmap();
+    return qobject_cast<TThreeJumper *>(jumper)->ResultBitmap();
+}
+
 // The jumper's state as a number: Closed for the two-pin jumper, JumperState for the three-pin one.
 int state(QWidget *jumper)
 {
@@ -199,6 +208,13 @@ private slots:
     void pressReleasedOutsideChangesNothing();
     void disabledIgnoresClicksAndLooksTheSame_data();
     void disabledIgnoresClicksAndLooksTheSame();
+
+    void keysActAsClicks_data();
+    void keysActAsClicks();
+    void tabReachesAJumperAndAClickLeavesTheFocus_data();
+    void tabReachesAJumperAndAClickLeavesTheFocus();
+    void focusMarkShowsOnlyWhileFocused_data();
+    void focusMarkShowsOnlyWhileFocused();
 };
 
 void TestJumpers::twoPinPicture_data()
@@ -538,7 +554,7 @@ void TestJumpers::creationValues()
     QCOMPARE(two.BorderStyle(), tk::bsSingle);
     QVERIFY(two.WorkBitmap().isNull() && two.ResultBitmap().isNull());
     QVERIFY(!two.SwapPending() && !two.PaintedOnce());
-    QCOMPARE(two.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(two.focusPolicy(), Qt::TabFocus); // by Tab only: a click leaves the focus where it is
 
     TThreeJumper three;
     QCOMPARE(three.size(), QSize(43, 18));
@@ -551,7 +567,7 @@ void TestJumpers::creationValues()
     QCOMPARE(three.BorderStyle(), tk::bsSingle);
     QVERIFY(three.WorkBitmap().isNull() && three.ResultBitmap().isNull());
     QVERIFY(!three.SwapPending() && !three.PaintedOnce());
-    QCOMPARE(three.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(three.focusPolicy(), Qt::TabFocus);
     // Two separate classes: neither passes for the other.
     QVERIFY(!qobject_cast<TTwoJumper *>(&three));
     QVERIFY(!qobject_cast<TThreeJumper *>(&two));
@@ -837,6 +853,135 @@ void TestJumpers::disabledIgnoresClicksAndLooksTheSame()
     QCOMPARE(state(disabled), 0);
     QCOMPARE(calls, 0);
     QCOMPARE(disabled->grab().toImage(), enabled->grab().toImage());
+}
+
+void TestJumpers::keysActAsClicks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("after"); // the state after the key, from 0; 0 with no click
+    QTest::newRow("two-pin, Space") << "two" << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("two-pin, keypad Space") << "two" << int(Qt::Key_Space) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("two-pin, Right") << "two" << int(Qt::Key_Right) << 0 << 0;
+    QTest::newRow("two-pin, Return") << "two" << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("two-pin, Ctrl+Space") << "two" << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("three-pin, Space") << "three" << int(Qt::Key_Space) << 0 << int(jsLeft);
+    for (const auto &[name, key] : {std::pair{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                                    {"Down", Qt::Key_Down}})
+        QTest::addRow("three-pin, %s", name) << "three" << int(key) << 0 << int(jsLeft);
+    QTest::newRow("three-pin, x") << "three" << int(Qt::Key_X) << 0 << 0;
+    QTest::newRow("three-pin, Shift+Right") << "three" << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 0;
+}
+
+void TestJumpers::keysActAsClicks()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, after);
+
+    Host host;
+    TGraphicControl *jumper = makeJumper(kind, &host.window);
+    QList<int> seen;
+    jumper->OnClick = [&](QObject *sender) { seen.append(state(static_cast<QWidget *>(sender))); };
+    QVERIFY(host.exposed());
+
+    QTest::keyClick(jumper, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(state(jumper), after);
+    QCOMPARE(seen, after ? QList<int>{after} : QList<int>{}); // OnClick sees the new state
+    // A held key repeats: the jumper moves once.
+    if (after) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+        QApplication::sendEvent(jumper, &repeat);
+        QCOMPARE(state(jumper), after);
+    }
+}
+
+void TestJumpers::tabReachesAJumperAndAClickLeavesTheFocus_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("two-pin") << "two";
+    QTest::newRow("three-pin") << "three";
+}
+
+void TestJumpers::tabReachesAJumperAndAClickLeavesTheFocus()
+{
+    QFETCH(QString, kind);
+
+    Host host;
+    auto *field = new QLineEdit(&host.window);
+    TGraphicControl *jumper = makeJumper(kind, &host.window);
+    jumper->move(0, 40);
+    QVERIFY(host.exposed());
+    host.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+    field->setFocus();
+    QCOMPARE(jumper->focusPolicy(), Qt::TabFocus);
+
+    QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, jumper->mapTo(&host.window, QPoint(5, 5)));
+    QCOMPARE(state(jumper), 1);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), jumper);
+    QTest::keyClick(jumper, Qt::Key_Space);
+    QCOMPARE(state(jumper), kind == QLatin1String("two") ? 0 : int(jsRight));
+    QTest::keyClick(jumper, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TestJumpers::focusMarkShowsOnlyWhileFocused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("two-pin") << "two" << int(otUp);
+    QTest::newRow("three-pin") << "three" << int(otUp);
+    QTest::newRow("two-pin, turned") << "two" << int(otLeft);
+}
+
+void TestJumpers::focusMarkShowsOnlyWhileFocused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, orientation);
+
+    Host host;
+    auto *field = new QLineEdit(&host.window);
+    TGraphicControl *jumper = makeJumper(kind, &host.window);
+    const bool vertical = JumperDrawing::isVertical(TOrientationType(orientation));
+    jumper->setGeometry(10, 40, vertical ? 18 : 43, vertical ? 43 : 18);
+    jumper->setProperty("Orientation", QVariant::fromValue(TOrientationType(orientation)));
+    QVERIFY(host.exposed());
+    host.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+    field->setFocus();
+
+    const auto shown = [&] { return jumper->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage unfocused = shown();
+    QCOMPARE(unfocused, resultBitmap(jumper));
+
+    // A focus that code sets draws no mark, as the platform styles draw no focus frame for it.
+    jumper->setFocus();
+    QCOMPARE(shown(), unfocused);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(jumper->hasFocus());
+    const QImage marked = shown();
+    QCOMPARE(resultBitmap(jumper), unfocused); // the bitmaps never carry the mark
+    const QColor mark = jumper->palette().color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(!hasColour(unfocused, mark));
+    const int w = marked.width(), h = marked.height();
+    const int e = JumperDrawing::FocusMarkWidth;
+    Probe probe(marked);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool onMark = x < e || y < e || x >= w - e || y >= h - e;
+            probe.expect(x, y, onMark ? mark : unfocused.pixelColor(x, y), onMark ? "focus mark" : "picture");
+        }
+    QVERIFY2(probe.faults().isEmpty(), qPrintable(probe.faults()));
+
+    field->setFocus();
+    QCOMPARE(shown(), unfocused);
 }
 
 QTEST_MAIN(TestJumpers)

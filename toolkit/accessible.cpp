@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/accessible.h"
 
+#include "toolkit/application.h"
 #include "toolkit/combobox.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace tk {
@@ -22,6 +25,52 @@ QString stripMnemonics(QString text)
     text.replace(QChar(0x01), QLatin1Char('&'));
     return text;
 }
+
+// The application object: Qt names it by the application's name, which is the application id here (the
+// window class that desktops match to the launcher). A screen reader says that name whenever the user
+// switches to the program, so it gets the human name instead; the window captions stay as they are.
+class ApplicationAccessible : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = TApplication::instance()->DisplayName();
+            if (!name.isEmpty())
+                return name;
+        }
+        return QAccessibleApplication::text(t);
+    }
+};
+
+// The notification object that announce() shows: no size, no input, never painted. It hides with its
+// window, so that showing the window again does not repeat the last message.
+class Announcement : public QWidget
+{
+public:
+    explicit Announcement(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("tk_announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+};
+
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(Announcement *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+};
 
 // A window: the main window (no owner) is a frame, every window that belongs to another one (popups,
 // the help, support and cards windows) a dialog. The name is the caption.
@@ -116,6 +165,11 @@ public:
 
 QAccessibleInterface *toolkitFactory(const QString &className, QObject *object)
 {
+    // Two objects that no class name picks out: the application object and the announcement.
+    if (object && object == QCoreApplication::instance() && qobject_cast<QApplication *>(object))
+        return new ApplicationAccessible;
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new AnnouncementAccessible(announcement);
     return accessibleFor(className, object,
                          {{"TForm", makeAccessible<TForm, FormAccessible>},
                           {"TComboBox", makeAccessible<TComboBox, ComboBoxAccessible>}});
@@ -204,6 +258,32 @@ void notifyValueChanged(QWidget *control, int value)
         return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
+}
+
+void announce(QWidget *control, const QString &message)
+{
+    QWidget *window = control ? control->window() : nullptr;
+    if (!window || !window->isVisible() || message.isEmpty())
+        return;
+    auto *announcement = static_cast<Announcement *>(announcementOf(window));
+    if (!announcement)
+        announcement = new Announcement(window);
+    // Hidden first, so that showing it is news even when the last message is still shown.
+    announcement->hide();
+    announcement->setAccessibleName(message);
+    announcement->show();
+}
+
+QWidget *announcementOf(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    const QList<QWidget *> children = window->findChildren<QWidget *>(QStringLiteral("tk_announcement"),
+                                                                     Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        if (dynamic_cast<Announcement *>(child))
+            return child;
+    return nullptr;
 }
 
 } // namespace tk

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology (a screen reader, through AT-SPI on Linux) sees of the toolkit's windows
-// and controls: windows as frames and dialogs named by their captions, a drop-down list named by its
-// label rather than by its value; plus the helpers that the components' own interfaces share: the
+// and controls: the application named by its human name, windows as frames and dialogs named by their
+// captions, a drop-down list named by its label rather than by its value; plus the helpers that the components' own interfaces share: the
 // label beside a control, the first control of a container that takes the focus, and the events that
-// tell a screen reader that a control's checked state or value changed.
+// tell a screen reader that a control's checked state or value changed, or that it should say a
+// message now.
 #pragma once
 
 #include <QAccessible>
@@ -48,5 +49,13 @@ QWidget *firstFocusable(QWidget *container);
 // Tell assistive technology that the control's checked state, or its value, has changed.
 void notifyCheckedChanged(QWidget *control);
 void notifyValueChanged(QWidget *control, int value);
+
+// Has a screen reader say the message now, wherever the keyboard focus is in the control's window.
+// Qt has no announcement event: the window carries a notification object without size, which is
+// shown anew with the message as its name (a screen reader reads a notification when it shows).
+// Nothing happens while the window is hidden or the message is empty.
+void announce(QWidget *control, const QString &message);
+// The notification object of the window, once a message was announced there; none before.
+QWidget *announcementOf(const QWidget *window);
 
 } // namespace tk

@@ -43,6 +43,10 @@ public:
     // application's name, else the executable's.
     QString Title() const;
     void setTitle(const QString &title) { m_title = title; }
+    // The program's human name, as its desktop launcher shows it: what assistive technology calls
+    // the application. No caption carries it. Empty: the application's name.
+    QString DisplayName() const { return m_displayName; }
+    void setDisplayName(const QString &name) { m_displayName = name; }
 
     template <class F> static void guard(F &&body)
     {
@@ -67,6 +71,7 @@ private:
 
     QPointer<QWidget> m_mainForm;
     QString m_title;
+    QString m_displayName;
     bool m_terminated = false;
     bool m_inIdle = false;
     // Events delivered so far, and at the last moment the loop was about to wait: when the two are

@@ -20,6 +20,7 @@ packages=(
   # the guide in GNOME's and KDE's Wayland sessions, one or two monitors (tests/lib_desktop.sh), with
   # Qt's Wayland plugin
   mutter kwin-wayland xwayland qt6-wayland python3
+  orca # the screen reader itself, which says what it would speak into its debug file (e2e_orca.sh)
 )
 missing=()
 for p in "${packages[@]}"; do
