@@ -18,6 +18,11 @@ Options:
   -v, --version  Displays the version and exits.
 
 Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
 </source>
         <translation>Aufruf: %1 [Optionen]
 %2.
@@ -27,23 +32,38 @@ Optionen:
   -v, --version  Zeigt die Version und endet.
 
 Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfalls angenommen.
+
+Das Programm platziert seine Popups selbst, was nur X11 erlaubt. Sofern -platform oder
+QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server angeboten wird
+(DISPLAY), auch in einer Wayland-Sitzung, und nur ohne einen solchen unter Wayland; dort
+platziert der Compositor seine Fenster und Popups.
 </translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
+        <location filename="../app/commandline.cpp" line="91"/>
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="170"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="174"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="52"/>
+        <location filename="../app/commandline.cpp" line="57"/>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="55"/>
+        <location filename="../app/commandline.cpp" line="60"/>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
@@ -79,7 +99,12 @@ Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfall
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="90"/>
+        <location filename="../app/settings.cpp" line="33"/>
+        <source>USB-PELLIX4 Settings Guide</source>
+        <translation>USB-PELLIX4 Einstellungshilfe</translation>
+    </message>
+    <message>
+        <location filename="../app/settings.cpp" line="110"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -108,7 +133,7 @@ Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfall
     </message>
     <message>
         <location filename="../components/accessible.cpp" line="102"/>
-        <location filename="../components/accessible.cpp" line="194"/>
+        <location filename="../components/accessible.cpp" line="185"/>
         <source>open</source>
         <translation>offen</translation>
     </message>
@@ -167,29 +192,64 @@ Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfall
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../app/mainform.cpp" line="65"/>
+        <location filename="../app/mainform.cpp" line="87"/>
         <source>%1 jumper, channels %2</source>
         <translation>Jumper %1, Kanäle %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="68"/>
+        <location filename="../app/mainform.cpp" line="90"/>
         <source>Mode jumper, channels %1</source>
         <translation>Betriebsart-Jumper, Kanäle %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="69"/>
+        <location filename="../app/mainform.cpp" line="91"/>
         <source>232 side</source>
         <translation>Seite 232</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="70"/>
+        <location filename="../app/mainform.cpp" line="92"/>
         <source>422/485 side</source>
         <translation>Seite 422/485</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="74"/>
+        <location filename="../app/mainform.cpp" line="96"/>
         <source>Mode</source>
         <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="144"/>
+        <source>No mode</source>
+        <translation>Keine Betriebsart</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="151"/>
+        <source>all two-pin jumpers open</source>
+        <translation>alle zweipoligen Jumper offen</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="153"/>
+        <source>close %1</source>
+        <translation>%1 schließen</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="155"/>
+        <source>close %1 and %2</source>
+        <translation>%1 und %2 schließen</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="158"/>
+        <source>mode jumper open</source>
+        <translation>Betriebsart-Jumper offen</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="159"/>
+        <source>mode jumper on the %1</source>
+        <translation>Betriebsart-Jumper auf %1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="160"/>
+        <source>%1: %2, %3.</source>
+        <translation>%1: %2, %3.</translation>
     </message>
 </context>
 <context>
