@@ -209,13 +209,7 @@ check_session() {
   other_pid=''
   ok "another program's activated window comes above the help window"
 
-  focus "$main"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.5
-  xdotool key e
-  wait_exit 10
-  [ "$exit_code" -eq 0 ] || fail "[$session] File, Exit ended the program with exit code $exit_code"
-  settings_pid=''
+  exit_from_file_menu "$main"
   ok "File, Exit ends the program with exit code 0"
 }
 

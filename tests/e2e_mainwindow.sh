@@ -13,12 +13,7 @@ sleep 1
 [ "$(count_windows '^Setup$')" -eq 1 ] || fail "more than one window captioned Setup"
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "the main window is not maximised"
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "the main window is not maximised"
-focus "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key e
-wait_exit 10
-[ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
+exit_from_file_menu "$main"
 echo "ok: File, Exit ends the program with exit code 0"
 
 # The window's close box (the window manager's close request).

@@ -70,6 +70,18 @@ close_main_window() {
   settings_pid=
 }
 
+# exit_from_file_menu WINDOW-ID: chooses File, Exit with the keyboard in the main window and fails
+# unless the program then ends with exit code 0.
+exit_from_file_menu() {
+  focus "$1"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key e
+  wait_exit 10
+  [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
+  settings_pid=
+}
+
 # visible_windows: the ids of every visible window, sorted.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | LC_ALL=C sort; }
 
