@@ -4,11 +4,11 @@
 # Xwayland, started as such a session starts programs: DISPLAY and WAYLAND_DISPLAY both set,
 # XDG_SESSION_TYPE=wayland, no QT_QPA_PLATFORM, Qt's Wayland plugin installed. The guide must choose
 # X11 there and behave as it does on any X11 desktop, checked from outside through Xwayland: the
-# main window maximised; the help window centred at its size; Start's "Mode Settings" popup at its
-# designed place and size in several fresh starts; hovering a mode and an LED highlight opens their
-# popups at their places, leaving closes them, a click pins one; Escape closes a popup and F1 shows
-# the help window centred at its size; another program's activated window comes above the help
-# window; File, Exit ends with exit code 0.
+# main window maximised; in several fresh starts, the help window centred at its size as it shows
+# itself and Start's "Mode Settings" popup at its designed place and size; hovering a mode and an LED
+# highlight opens their popups at their places, leaving closes them, a click pins one; Escape closes
+# a popup and F1 shows the help window centred at its size; another program's activated window comes
+# above the help window; File, Exit ends with exit code 0.
 # (XTest's pointer on Xwayland is not the compositor's: moving it from one X window into another
 # that overlaps it makes Xwayland send crossing events that a real pointer never causes, so a popup
 # entered by moving into it from its highlight is left to x11_leaveframe on openbox.)
@@ -89,6 +89,14 @@ settled() {
   fail "[$session] the window $1 did not settle within 5 s (last: $now)"
 }
 
+# help_centred: whether the settled help window (geometry's values) has its outer bounds, frame
+# included, centred on the screen with 488x221 inside; help_wrong says where it is otherwise.
+help_centred() {
+  local want_x=$(((screen_w - frame_w) / 2)) want_y=$(((screen_h - frame_h) / 2))
+  help_wrong="the help window's frame is at $frame_x,$frame_y with ${client_w}x$client_h inside, not centred at $want_x,$want_y with 488x221"
+  [ "$frame_x,$frame_y ${client_w}x$client_h" = "$want_x,$want_y 488x221" ]
+}
+
 # glide X Y [STEP]: moves the pointer there in steps of STEP pixels (4 unless given), as a hand does.
 pointer_x=1 pointer_y=1000
 glide() {
@@ -129,6 +137,11 @@ check_session() {
         fail "[$session] the maximised main window's frame is at $frame_x,$frame_y ${frame_w}x$frame_h"
       ok "the guide runs on X11 through Xwayland, its main window maximised"
     fi
+    # The help window's first showing, by itself at start-up, before its own frame is known and
+    # sometimes before the main window's: centred with its frame, as F1 shows it later.
+    settled "$help_name"
+    help=$win
+    help_centred || fail "[$session] start $i: $help_wrong"
     layout "$main"
     focus "$help"
     xdotool key Return
@@ -139,6 +152,7 @@ check_session() {
       fail "[$session] start $i: Start's popup frame is at $frame_x,$frame_y with ${client_w}x$client_h inside, not at $want_x,$want_y with ${mode_client[0]}x${mode_client[1]}"
     [ "$i" -eq "$starts" ] || stop_guide
   done
+  ok "in $starts fresh starts, the help window shows centred at 488x221 by itself"
   ok "in $starts fresh starts, Start opens Mode Settings at $want_x,$want_y, ${mode_client[0]}x${mode_client[1]} inside"
 
   # Escape closes the popup. The help window, centred over the board, is closed for the hovering.
@@ -175,16 +189,12 @@ check_session() {
   wait_gone "$led" || fail "[$session] Escape did not close the pinned LED popup"
   ok "a click pins a popup, which stays when the pointer leaves"
 
-  # F1 on the main window shows the help window again.
-  # Centred: its outer bounds, frame included. (Its first showing, by itself at start-up, comes
-  # before its own frame is known, and can come before the main window's.)
+  # F1 on the main window shows the help window again, centred.
   focus "$main"
   xdotool key F1
   settled "$help_name"
   help=$win
-  want_x=$(((screen_w - frame_w) / 2)) want_y=$(((screen_h - frame_h) / 2))
-  [ "$frame_x,$frame_y ${client_w}x$client_h" = "$want_x,$want_y 488x221" ] ||
-    fail "[$session] the help window's frame is at $frame_x,$frame_y with ${client_w}x$client_h inside, not centred at $want_x,$want_y with 488x221"
+  help_centred || fail "[$session] $help_wrong"
   ok "Escape closes a popup, F1 shows the help window centred at 488x221"
 
   # Another program's window, activated, comes above the help window.

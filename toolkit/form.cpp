@@ -336,13 +336,51 @@ void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_position == poMainFormCenter && !event->spontaneous()) {
-        QWidget *main = tk::Application()->MainForm();
-        const QRect over = main && main != this ? main->frameGeometry()
-                                                : (screen() ? screen()->availableGeometry() : QRect());
-        if (over.isValid()) {
-            move(over.left() + (over.width() - Width()) / 2, over.top() + (over.height() - Height()) / 2);
-        }
+        m_centreChecks = 0;
+        centreOverMainForm();
     }
+}
+
+void TForm::centreOverMainForm()
+{
+    QWidget *main = tk::Application()->MainForm();
+    const QRect over = main && main != this ? main->frameGeometry()
+                                            : (screen() ? screen()->availableGeometry() : QRect());
+    // The window manager can frame a window without moving it, and Qt then goes on without its
+    // frame: the frame it declares is taken here, and the place Qt is given is that of the client area.
+    const QMargins declared = m_frameKnown || !actualFrame().isNull() ? QMargins() : tk::declaredFrame(this);
+    const QMargins frame = declared.isNull() ? frameMargins() : declared;
+    const QSize outer = size().grownBy(frame);
+    if (over.isValid()) {
+        const QPoint at(over.left() + (over.width() - outer.width()) / 2, over.top() + (over.height() - outer.height()) / 2);
+        move(at + QPoint(declared.left(), declared.top()));
+    }
+    // The first showing comes before the window system has framed this window (the size centred was
+    // an assumed frame's), and can come before it has framed the main window (its bounds were the
+    // client area's). The frames are looked for every 50 ms, for two seconds at most (some platforms
+    // never tell one), and the window is centred again from the sizes and places as they are then,
+    // never from where the window system has this window at that moment.
+    const auto *mainForm = qobject_cast<const TForm *>(main);
+    const bool awaiting =
+        (!m_frameKnown && declared.isNull()) || (mainForm && mainForm != this && !mainForm->FrameKnown());
+    if (!awaiting || !isVisible() || m_centreChecks >= 40) {
+        if (m_centreWatch)
+            m_centreWatch->stop();
+        return;
+    }
+    if (!m_centreWatch) {
+        m_centreWatch = new QTimer(this);
+        m_centreWatch->setInterval(50);
+        connect(m_centreWatch, &QTimer::timeout, this, [this] {
+            ++m_centreChecks;
+            checkFrame();
+            if (auto *main = qobject_cast<TForm *>(tk::Application()->MainForm()); main && main != this)
+                main->checkFrame();
+            centreOverMainForm();
+        });
+    }
+    if (!m_centreWatch->isActive())
+        m_centreWatch->start();
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include "toolkit/types.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QAbstractButton;
@@ -120,6 +121,8 @@ protected:
 
 private:
     void checkFrame();
+    // Centres a poMainFormCenter window over the main window's outer bounds, frame included.
+    void centreOverMainForm();
     QMargins actualFrame() const;
     void layoutClient();
     void applyWindowState();
@@ -138,6 +141,10 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QSize m_minimumOuter;
     bool m_frameKnown = false;
+    // A window centred while its own frame or the main window's was still assumed looks for them
+    // for a while and is centred again until both are known.
+    QTimer *m_centreWatch = nullptr;
+    int m_centreChecks = 0;
     bool m_stayOnTop = false;
     tk::TWindowState m_windowState = tk::wsNormal;
     tk::TAlign m_align = tk::alNone;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -35,6 +36,9 @@ void setCursorPosOverride(std::optional<QPoint> position);
 // Whether a mouse button is held down: one that the program saw pressed, or, on X11, one that the
 // X server has down, as while the window manager moves or resizes a window by its frame.
 bool mouseButtonsHeld();
+// The frame that the window manager declares it has put round the window (X11's
+// _NET_FRAME_EXTENTS), before Qt may have taken it; none elsewhere or before it declares one.
+QMargins declaredFrame(const QWidget *window);
 
 // The device pixel ratio that Qt is going to give the primary screen, as far as the environment
 // announces it before the application exists: QT_SCALE_FACTOR times the screen's factor, which is
