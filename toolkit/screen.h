@@ -35,6 +35,11 @@ void setCursorPosOverride(std::optional<QPoint> position);
 // Whether a mouse button is held down: one that the program saw pressed, or, on X11, one that the
 // X server has down, as while the window manager moves or resizes a window by its frame.
 bool mouseButtonsHeld();
+// Whether the program knows where its windows are on the desktop: not on Wayland, where the
+// compositor places them and a window's position in Qt is only the one the program asked for.
+// A stand-in for tests.
+bool windowPlacesKnown();
+void setWindowPlacesKnownOverride(std::optional<bool> known);
 
 // The device pixel ratio that Qt is going to give the primary screen, as far as the environment
 // announces it before the application exists: QT_SCALE_FACTOR times the screen's factor, which is
