@@ -58,6 +58,13 @@ void TPopupForm::checkPointerLeft()
 
 bool TPopupForm::HoldsPoint(const QPoint &screenPos) const
 {
+    // Where the compositor places the windows, the popup is not where its position says, and the
+    // cursor's position is reckoned from the window under it: only the window system's word that the
+    // pointer is in the popup counts. Measured there, leaving a highlight pinned a popup the pointer
+    // never went into, and the leave watch could close it on a stale position just as the pointer
+    // came into it, while the compositor was handing the pointer to the popup's surface.
+    if (!tk::windowPlacesKnown())
+        return underMouse();
     return QRect(Left(), Top(), Width(), Height()).contains(screenPos);
 }
 

@@ -33,7 +33,8 @@ public:
     void setCloseOnLeave(bool on);
 
     // The window's rectangle (outer bounds) holds the point: left and top edges inside, right and
-    // bottom edges outside.
+    // bottom edges outside. Where the program does not know where its windows are (Wayland): the
+    // pointer is in the popup, as the window system reports it.
     bool HoldsPoint(const QPoint &screenPos) const;
     // Makes the window the active one, showing it first when it is hidden.
     void TakeFocus();

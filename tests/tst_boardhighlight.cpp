@@ -74,6 +74,7 @@ private slots:
     {
         tk::setCursorPosOverride(std::nullopt);
         tk::setScreenSizeOverride(std::nullopt);
+        tk::setWindowPlacesKnownOverride(std::nullopt);
         QVERIFY(popups().isEmpty());
     }
 
@@ -430,6 +431,45 @@ private slots:
         QTRY_VERIFY(!popup->isVisible());
         QVERIFY(!popup->CloseOnLeave());
         QVERIFY(!fixture.topItem("&Settings")->Items(0)->Checked());
+    }
+
+    // Where the compositor places the windows (Wayland), the popup is not at the position it was
+    // given, and the cursor's position is reckoned from the window it is over: whether the pointer
+    // went into the popup is what the window system says, not a comparison of the two.
+    void whereWindowPlacesAreUnknownThePointerInThePopupDecides_data()
+    {
+        QTest::addColumn<bool>("intoPopup");
+        QTest::newRow("onto the main window, over the popup's given place") << false;
+        QTest::newRow("into the popup, wherever the compositor put it") << true;
+    }
+
+    void whereWindowPlacesAreUnknownThePointerInThePopupDecides()
+    {
+        QFETCH(bool, intoPopup);
+        tk::setWindowPlacesKnownOverride(false);
+        BoardFixture fixture;
+        fixture.addMainWindowHighlights();
+        QVERIFY(fixture.showAndPaint());
+        TBoardHighlight *mode0 = fixture.highlights[0];
+        mode0->MouseEnter(0);
+        TPopupForm *popup = mode0->Popup();
+        const QPoint givenPlace(popup->Left(), popup->Top());
+        // The cursor as reckoned on the main window falls on the popup's given place; the popup
+        // itself has the pointer only if it went there.
+        tk::setCursorPosOverride(intoPopup ? nowhere : givenPlace);
+        popup->setAttribute(Qt::WA_UnderMouse, intoPopup);
+        mode0->MouseLeave(0);
+        QCOMPARE(popup->isVisible(), intoPopup);
+        QCOMPARE(mode0->Pinned(), intoPopup);
+        if (!intoPopup)
+            return;
+        QVERIFY(popup->CloseOnLeave());
+        // Out of the popup again (no leave report reached it): the watch closes it, even with the
+        // cursor's reckoned position on the given place.
+        tk::setCursorPosOverride(givenPlace);
+        popup->setAttribute(Qt::WA_UnderMouse, false);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!popup->CloseOnLeave());
     }
 
     void aPopupWithoutCloseOnLeaveIgnoresTheMouseLeavingIt()

@@ -19,6 +19,7 @@ namespace tk {
 namespace {
 std::optional<QRect> screenOverride;
 std::optional<QPoint> cursorOverride;
+std::optional<bool> placesKnownOverride;
 
 // The main window's monitor: Qt's screen of the main window, which follows the window when it is
 // moved to another monitor. The primary one before the main window exists.
@@ -143,6 +144,15 @@ qreal expectedDevicePixelRatio(const std::function<QByteArray(const char *)> &en
     }
     return screen.value_or(1.0) * positive(environment("QT_SCALE_FACTOR")).value_or(1.0);
 }
+
+bool windowPlacesKnown()
+{
+    if (placesKnownOverride)
+        return *placesKnownOverride;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void setWindowPlacesKnownOverride(std::optional<bool> known) { placesKnownOverride = known; }
 
 bool mouseButtonsHeld()
 {

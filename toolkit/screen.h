@@ -39,6 +39,11 @@ bool mouseButtonsHeld();
 // The frame that the window manager declares it has put round the window (X11's
 // _NET_FRAME_EXTENTS), before Qt may have taken it; none elsewhere or before it declares one.
 QMargins declaredFrame(const QWidget *window);
+// Whether the program knows where its windows are on the desktop: not on Wayland, where the
+// compositor places them and a window's position in Qt is only the one the program asked for.
+// A stand-in for tests.
+bool windowPlacesKnown();
+void setWindowPlacesKnownOverride(std::optional<bool> known);
 
 // The device pixel ratio that Qt is going to give the primary screen, as far as the environment
 // announces it before the application exists: QT_SCALE_FACTOR times the screen's factor, which is
