@@ -10,6 +10,9 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
 source "$here/lib_e2e.sh"
+# In a sanitizer build, leaks are traced through Qt's frames too, so that the one Qt leaves while a
+# screen reader listens for keys can be told apart by name (tests/lsan.supp).
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 command -v orca >/dev/null || fail "orca is missing (Debian package orca)"
 command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (Debian package dbus)"
