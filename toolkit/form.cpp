@@ -347,8 +347,11 @@ void TForm::centreOverMainForm()
     const QRect over = main && main != this ? main->frameGeometry()
                                             : (screen() ? screen()->availableGeometry() : QRect());
     // The window manager can frame a window without moving it, and Qt then goes on without its
-    // frame: the frame it declares is taken here, and the place Qt is given is that of the client area.
-    const QMargins declared = m_frameKnown || !actualFrame().isNull() ? QMargins() : tk::declaredFrame(this);
+    // frame, or with the one it measured while the frame was still being made (smaller than the
+    // window, never taken as known): the frame the window manager declares is taken here, and the
+    // place Qt is given is that of the client area.
+    checkFrame();
+    const QMargins declared = m_frameKnown ? QMargins() : tk::declaredFrame(this);
     const QMargins frame = declared.isNull() ? frameMargins() : declared;
     const QSize outer = size().grownBy(frame);
     if (over.isValid()) {
