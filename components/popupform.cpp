@@ -65,7 +65,11 @@ bool TPopupForm::HoldsPoint(const QPoint &screenPos) const
     // came into it, while the compositor was handing the pointer to the popup's surface.
     if (!tk::windowPlacesKnown())
         return underMouse();
-    return QRect(Left(), Top(), Width(), Height()).contains(screenPos);
+    // The window is its frame too, and on some desktops (GNOME's) the resize border that the window
+    // manager keeps invisibly round the frame: going from the highlight towards the popup, the
+    // pointer is in that border first, and leaving the popup, it is last there.
+    return QRect(Left(), Top(), Width(), Height()).contains(screenPos)
+        || tk::windowSystemBounds(this).contains(screenPos);
 }
 
 void TPopupForm::TakeFocus()

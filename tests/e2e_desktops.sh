@@ -7,11 +7,11 @@
 # main window maximised; in several fresh starts, the help window centred at its size as it shows
 # itself and Start's "Mode Settings" popup at its designed place and size; hovering a mode and an LED
 # highlight opens their popups at their places, leaving closes them, a click pins one; Escape closes
-# a popup and F1 shows the help window centred at its size; another program's activated window comes
-# above the help window; File, Exit ends with exit code 0.
-# (XTest's pointer on Xwayland is not the compositor's: moving it from one X window into another
-# that overlaps it makes Xwayland send crossing events that a real pointer never causes, so a popup
-# entered by moving into it from its highlight is left to x11_leaveframe on openbox.)
+# a popup and F1 shows the help window centred at its size; a popup entered by moving into it from
+# its highlight stays open on the way in, and closes when the pointer leaves through its title bar
+# just past the whole window the window manager keeps for it (on GNOME with an invisible resize
+# border round the frame it draws); another program's activated window comes above the help window;
+# File, Exit ends with exit code 0.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib_e2e.sh"
@@ -113,6 +113,44 @@ glide() {
 }
 jump() { xdotool mousemove "$1" "$2"; pointer_x=$1 pointer_y=$2; }
 
+# window_bounds WINDOW-ID: the whole window the window manager keeps for it, the child of the root
+# window that holds it, with any border it does not draw (outer_x, outer_y, outer_w, outer_h).
+window_bounds() {
+  local id=$1 parent
+  while :; do
+    parent=$(xwininfo -children -id "$id" 2>/dev/null | awk '/Parent window id:/ {print $4}')
+    [ -n "$parent" ] || fail "[$session] window $1 went away"
+    [ "$(xwininfo -children -id "$parent" | awk '/Parent window id:/ {print $4}')" = 0x0 ] && break
+    id=$parent
+  done
+  local info
+  info=$(xwininfo -id "$id")
+  outer_x=$(awk '/Absolute upper-left X:/ {print $NF}' <<<"$info")
+  outer_y=$(awk '/Absolute upper-left Y:/ {print $NF}' <<<"$info")
+  outer_w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  outer_h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+}
+
+# climb Y WINDOW-ID: moves the pointer straight up one pixel at a time to row Y, as one stream of
+# moves; fails if the window was unmapped on the way (closed, even if it opened again).
+climb() {
+  local moves=() y watch=${TMPDIR:-/tmp}/desktops-e2e.$$.xev xev_pid
+  for ((y = pointer_y - 1; y >= $1; y--)); do moves+=(mousemove "$pointer_x" "$y" sleep 0.01); done
+  xev -id "$2" -event structure >"$watch" 2>/dev/null &
+  xev_pid=$!
+  sleep 0.2
+  xdotool "${moves[@]}"
+  pointer_y=$1
+  sleep 0.2
+  kill "$xev_pid" 2>/dev/null
+  wait "$xev_pid" 2>/dev/null
+  if grep -q UnmapNotify "$watch"; then
+    rm -f "$watch"
+    fail "[$session] the popup closed on the way up to row $1"
+  fi
+  rm -f "$watch"
+}
+
 # led_hover: onto the LED highlight from its left, at its middle (its popup overlaps its top edge, and
 # a pointer there is in the popup as it opens), and waits for the popup (led).
 led_hover() {
@@ -155,13 +193,11 @@ check_session() {
   ok "in $starts fresh starts, the help window shows centred at 488x221 by itself"
   ok "in $starts fresh starts, Start opens Mode Settings at $want_x,$want_y, ${mode_client[0]}x${mode_client[1]} inside"
 
-  # Escape closes the popup. The help window, centred over the board, is closed for the hovering.
+  # Start hid the help window, which is out of the way of the hovering; Escape closes the popup.
+  is_visible "$help" && fail "[$session] Start left the help window shown"
   focus "$popup"
   xdotool key Escape
   wait_gone "$popup" || fail "[$session] Escape did not close the popup"
-  focus "$help"
-  xdotool key --clearmodifiers alt+F4
-  wait_gone "$help" || fail "[$session] the help window did not close"
 
   # Hover: the mode highlight's popup, then the LED highlight's, each at its place; leaving closes it.
   focus "$main"
@@ -188,6 +224,20 @@ check_session() {
   xdotool key Escape
   wait_gone "$led" || fail "[$session] Escape did not close the pinned LED popup"
   ok "a click pins a popup, which stays when the pointer leaves"
+
+  # Into the LED popup from its highlight, straight up: the popup overlaps the highlight's top, and the
+  # pointer crosses the border round its frame first. The move pins it; out through the title bar, it
+  # stays to the last row of its window and closes one row above.
+  jump 1 1000
+  led_hover
+  window_bounds "$led"
+  climb $((client_y + client_h / 2)) "$led"
+  climb "$outer_y" "$led"
+  sleep 0.3
+  is_visible "$led" || fail "[$session] the popup closed with the pointer on the top row of its window, $outer_y"
+  jump "$pointer_x" $((outer_y - 1))
+  wait_gone "$led" 2 || fail "[$session] the popup stayed open with the pointer above its window, at $pointer_x,$pointer_y"
+  ok "a popup entered from its highlight stays, and closes as the pointer leaves through its title bar (window ${outer_w}x$outer_h at $outer_x,$outer_y, $((client_y - frame_y))-pixel bar)"
 
   # F1 on the main window shows the help window again, centred.
   focus "$main"

@@ -15,6 +15,7 @@
 #include "toolkit/button.h"
 #include "toolkit/memo.h"
 #include "toolkit/menuitem.h"
+#include "toolkit/screen.h"
 
 #include <QCursor>
 #include <QScreen>
@@ -102,6 +103,9 @@ private slots:
         QVERIFY(popup);
         QVERIFY(item->Checked());
         const QRect outer = framed(popup);
+        // This window manager keeps no border beyond the frame it draws: the whole window it keeps
+        // for the popup, as the program finds it from the X server's tree, is that frame.
+        QCOMPARE(tk::windowSystemBounds(popup), outer);
 
         // Out, one pixel at a time: open while the mouse is anywhere on the window, frame included.
         QPoint outside;

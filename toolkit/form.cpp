@@ -92,6 +92,10 @@ void TForm::checkFrame()
     // frame that does not go round the window is not the one it gets.
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return;
+    // Before the window manager declares the frame, Qt measures the frame window, which can hold an
+    // invisible resize border round the frame drawn (GNOME's): the declared frame is the one.
+    if (const QMargins declared = tk::declaredFrame(this); !declared.isNull() && declared != frame)
+        return;
     const QMargins assumed = frameMargins();
     m_frameKnown = true;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -347,16 +351,18 @@ void TForm::centreOverMainForm()
     const QRect over = main && main != this ? main->frameGeometry()
                                             : (screen() ? screen()->availableGeometry() : QRect());
     // The window manager can frame a window without moving it, and Qt then goes on without its
-    // frame, or with the one it measured while the frame was still being made (smaller than the
-    // window, never taken as known): the frame the window manager declares is taken here, and the
-    // place Qt is given is that of the client area.
+    // frame, or with one it measured before the window manager declared it (the frame window while
+    // it was being made, or with an invisible resize border round it), which is never taken as
+    // known: the frame the window manager declares is taken here. Qt puts the client area at the
+    // place it is given plus the frame it has measured, so that place is the client area's less it.
     checkFrame();
     const QMargins declared = m_frameKnown ? QMargins() : tk::declaredFrame(this);
     const QMargins frame = declared.isNull() ? frameMargins() : declared;
     const QSize outer = size().grownBy(frame);
     if (over.isValid()) {
         const QPoint at(over.left() + (over.width() - outer.width()) / 2, over.top() + (over.height() - outer.height()) / 2);
-        move(at + QPoint(declared.left(), declared.top()));
+        const QMargins measured = declared.isNull() ? QMargins() : actualFrame();
+        move(at + QPoint(declared.left() - measured.left(), declared.top() - measured.top()));
     }
     // The first showing comes before the window system has framed this window (the size centred was
     // an assumed frame's), and can come before it has framed the main window (its bounds were the

@@ -197,10 +197,55 @@ QMargins declaredFrame(const QWidget *window)
     QMargins frame;
     if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto *v = static_cast<const quint32 *>(xcb_get_property_value(reply)); // left, right, top, bottom
-        frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        // In the X server's pixels: in Qt's, as Qt reckons its own frame.
+        const qreal ratio = window->devicePixelRatioF();
+        frame = QMargins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio), qRound(v[3] / ratio));
     }
     std::free(reply);
     return frame;
+}
+
+QRect windowSystemBounds(const QWidget *window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->isWindow() || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
+        return QRect();
+    const auto client = xcb_window_t(window->winId());
+    // Up from the window to the child of the root window that holds it: the frame window of a
+    // reparenting window manager, or the window itself.
+    xcb_window_t held = client;
+    xcb_window_t root = XCB_NONE;
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, held), nullptr);
+        if (!tree)
+            return QRect();
+        root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            break;
+        held = parent;
+    }
+    xcb_get_geometry_reply_t *frame = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, held), nullptr);
+    xcb_translate_coordinates_reply_t *origin =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, root, 0, 0), nullptr);
+    QRect bounds;
+    if (frame && origin) {
+        // In the X server's pixels, reckoned from the client area, whose place Qt knows in its own.
+        const int border = 2 * frame->border_width;
+        const QRect native(frame->x - origin->dst_x, frame->y - origin->dst_y, frame->width + border,
+                           frame->height + border);
+        const qreal ratio = window->devicePixelRatioF();
+        const int left = int(std::floor(native.left() / ratio));
+        const int top = int(std::floor(native.top() / ratio));
+        const int right = int(std::ceil((native.left() + native.width()) / ratio));
+        const int bottom = int(std::ceil((native.top() + native.height()) / ratio));
+        bounds = QRect(window->geometry().topLeft() + QPoint(left, top), QSize(right - left, bottom - top));
+    }
+    std::free(frame);
+    std::free(origin);
+    return bounds;
 }
 
 } // namespace tk

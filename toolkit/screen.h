@@ -37,8 +37,13 @@ void setCursorPosOverride(std::optional<QPoint> position);
 // X server has down, as while the window manager moves or resizes a window by its frame.
 bool mouseButtonsHeld();
 // The frame that the window manager declares it has put round the window (X11's
-// _NET_FRAME_EXTENTS), before Qt may have taken it; none elsewhere or before it declares one.
+// _NET_FRAME_EXTENTS), before Qt may have taken it, in Qt's pixels; none elsewhere or before it
+// declares one.
 QMargins declaredFrame(const QWidget *window);
+// The whole window that the window system keeps for a top-level window, on X11 the window manager's
+// frame window with the resize border that some window managers (GNOME's) lay invisibly round the
+// frame they draw; empty elsewhere or while the window is not shown.
+QRect windowSystemBounds(const QWidget *window);
 // Whether the program knows where its windows are on the desktop: not on Wayland, where the
 // compositor places them and a window's position in Qt is only the one the program asked for.
 // A stand-in for tests.
