@@ -3,7 +3,7 @@
 // (resources/board.jpg) and writes it as the guide needs it: 600 by 574 pixels,
 // progressive JPEG, three 8-bit components, 72 dots per inch, with an embedded sRGB profile.
 // With --scale 2 it draws the same board at twice the resolution for screens with two device
-// pixels per pixel (resources/board@2x.jpg: 1200 by 1148 pixels, 144 dots per inch).
+// pixels per pixel (resources/board@2x.jpg: 1200 by 1148 pixels, 144 dots per inch, sequential).
 //
 //   make-board-photo OUTPUT.jpg [--scale 1|2] [--quality N] [--overlay OVERLAY.png]
 //
@@ -1412,7 +1412,11 @@ bool writeJpeg(const QImage &image, const char *path, int quality)
     cinfo.X_density = UINT16(72 * S);
     cinfo.Y_density = UINT16(72 * S);
     cinfo.optimize_coding = TRUE;
-    jpeg_simple_progression(&cinfo);
+    // The photograph is progressive. Its twin is sequential: it decodes in a third of the time
+    // (one pass, no buffer of every coefficient), and that decode is on the way to the first paint
+    // at two device pixels per pixel.
+    if (S == 1)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     jpeg_write_icc_profile(&cinfo, icc.data(), unsigned(icc.size()));
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
