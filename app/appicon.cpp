@@ -3,9 +3,11 @@
 
 #include "components/jumperdrawing.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace app {
@@ -129,6 +131,36 @@ QByteArray appIconSvg()
     }
     svg += "</g>\n</svg>\n";
     return svg;
+}
+
+QByteArray appIconIco()
+{
+    // ICONDIR, one ICONDIRENTRY per picture, then the pictures; little-endian throughout.
+    QByteArray header, pictures;
+    const auto put16 = [](QByteArray &to, int v) { to.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    const auto put32 = [&](QByteArray &to, qint64 v) {
+        put16(to, int(v & 0xffff));
+        put16(to, int((v >> 16) & 0xffff));
+    };
+    constexpr int count = int(std::size(appIconSizes));
+    put16(header, 0);
+    put16(header, 1); // an icon, not a cursor
+    put16(header, count);
+    const int directorySize = 6 + 16 * count;
+    for (int size : appIconSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        drawAppIcon(size).save(&buffer, "PNG");
+        header.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size)); // 0 stands for 256
+        header.append(char(0)).append(char(0)); // no palette, reserved
+        put16(header, 1);  // colour planes
+        put16(header, 32); // bits per pixel
+        put32(header, png.size());
+        put32(header, directorySize + pictures.size());
+        pictures.append(png);
+    }
+    return header + pictures;
 }
 
 QIcon appIcon()

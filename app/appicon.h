@@ -20,6 +20,10 @@ QImage drawAppIcon(int size);
 // rectangle per run of equal pixels, so that they stay sharp at any size.
 QByteArray appIconSvg();
 
+// The icon as a Windows icon file (.ico): every size, each stored as a PNG, as Windows reads them
+// since Vista.
+QByteArray appIconIco();
+
 // The window icon: the pictures up to 128 pixels (needs the application object).
 QIcon appIcon();
 

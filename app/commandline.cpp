@@ -7,7 +7,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -62,12 +64,6 @@ QString parserError(const QCommandLineParser &parser)
     return parser.errorText();
 }
 
-QString noDisplay()
-{
-    return QStringLiteral("%1: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.")
-        .arg(QLatin1String(identity::executable));
-}
-
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -100,81 +96,51 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return {};
 }
 
-DisplayEnvironment DisplayEnvironment::current()
-{
-    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-            qEnvironmentVariable("QT_QPA_PLATFORM")};
-}
-
 namespace {
 
-// The platform and X display as Qt reads them: the last -platform argument (one or two dashes, the
-// value in the next argument) over QT_QPA_PLATFORM, -display over DISPLAY.
-struct QtChoice
+// "-name=value" or "--name=value" of one of Qt's options with a value: name and value.
+std::optional<std::pair<QString, QString>> joinedQtOption(const QString &argument)
 {
-    QString platform;
-    QString display;
-};
-
-QtChoice qtChoice(const QStringList &arguments, const DisplayEnvironment &environment)
-{
-    QtChoice choice{environment.platform, environment.display};
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        QString arg = arguments.at(i);
-        if (arg.startsWith(QLatin1String("--")))
-            arg.remove(0, 1);
-        if (arg == QLatin1String("-platform"))
-            choice.platform = arguments.at(++i);
-        else if (arg == QLatin1String("-display"))
-            choice.display = arguments.at(++i);
-    }
-    return choice;
+    if (!argument.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = option.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        return std::nullopt;
+    const QString name = option.left(equals);
+    for (const char *known : qtValueOptions)
+        if (name == QLatin1String(known))
+            return std::pair{name, option.mid(equals + 1)};
+    return std::nullopt;
 }
 
 } // namespace
 
-QString choosePlatform(const QStringList &arguments, const DisplayEnvironment &environment)
+QStringList qtArguments(const QStringList &arguments)
 {
-    const QtChoice choice = qtChoice(arguments, environment);
-    if (!choice.platform.isEmpty())
-        return {};
-    const bool wayland = !environment.waylandDisplay.isEmpty();
-    if (!choice.display.isEmpty())
-        return wayland ? QStringLiteral("xcb;wayland") : QStringLiteral("xcb");
-    return wayland ? QStringLiteral("wayland") : QString();
-}
-
-QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment)
-{
-    QtChoice choice = qtChoice(arguments, environment);
-    if (choice.platform.isEmpty())
-        choice.platform = choosePlatform(arguments, environment);
-    const bool x11 = !choice.display.isEmpty();
-    const bool wayland = !environment.waylandDisplay.isEmpty();
-    if (choice.platform.isEmpty())
-        return noDisplay();
-    // A list of platforms is tried in order: one that can start is enough.
-    for (const QString &entry : choice.platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = entry.section(QLatin1Char(':'), 0, 0);
-        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
-            return {};
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const auto joined = i > 0 ? joinedQtOption(arguments.at(i)) : std::nullopt;
+        if (joined)
+            result << QLatin1Char('-') + joined->first << joined->second;
+        else
+            result << arguments.at(i);
     }
-    return noDisplay();
+    return result;
 }
 
-QString waylandNotice(const QString &platformName, bool chosenByUser)
+QString qtOption(const QStringList &arguments, const char *name)
 {
-    if (!platformName.startsWith(QLatin1String("wayland")))
-        return {};
-    if (chosenByUser)
-        return tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
-                                                                 "%1: on Wayland, as chosen, the compositor places the "
-                                                                 "popups, not the guide."))
-            .arg(QLatin1String(identity::executable));
-    return tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
-                                                             "%1: no X server to run on, so the Wayland compositor "
-                                                             "places the popups, not the guide."))
-        .arg(QLatin1String(identity::executable));
+    const QStringList split = qtArguments(arguments);
+    QString value;
+    for (qsizetype i = 1; i + 1 < split.size(); ++i) {
+        QString arg = split.at(i);
+        if (arg.startsWith(QLatin1String("--")))
+            arg.remove(0, 1);
+        if (arg == QLatin1Char('-') + QLatin1String(name))
+            value = split.at(++i);
+    }
+    return value;
 }
 
 } // namespace app

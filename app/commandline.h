@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The program's command line and its check for a display, both before the application object exists:
-// asking for help or the version, or giving a wrong option, must work without a window system, and a
-// missing display is told in one line instead of the platform plugin's abort.
+// The program's command line, read before the application object exists: asking for help or the
+// version, or giving a wrong option, must work without a window system.
 #pragma once
 
 #include <QString>
@@ -18,35 +17,18 @@ struct CommandLine
 };
 
 // Parses the arguments (the program's own path first). Besides --help and --version, the options of
-// Qt's window system (-platform, -display, -style, ...) are accepted and left to the application
-// object; anything else, arguments without a dash included, is an error.
+// Qt's window system (-platform, -display, -style, ...) are accepted, with their value as the next
+// argument or after '=', and left to the application object; anything else, arguments without a
+// dash included, is an error.
 CommandLine parseCommandLine(const QStringList &arguments);
 
-// What decides whether a display server is needed: the environment of the process.
-struct DisplayEnvironment
-{
-    QString display;        // DISPLAY
-    QString waylandDisplay; // WAYLAND_DISPLAY
-    QString platform;       // QT_QPA_PLATFORM
-    static DisplayEnvironment current();
-};
+// The arguments as Qt reads them: Qt takes its options with a value only as two arguments
+// (-platform offscreen), so a value given after '=' (-platform=offscreen, --style=fusion) becomes an
+// argument of its own. The program's path and everything else stay as they are.
+QStringList qtArguments(const QStringList &arguments);
 
-// Empty when the window system that Qt is going to use has its display, or needs none (offscreen,
-// for example); otherwise the one line to tell the user. The platform is the last -platform
-// argument, else QT_QPA_PLATFORM, else the one choosePlatform() gives; -display names an X server as
-// DISPLAY does.
-QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment);
-
-// The platform for Qt when the user chose none (no -platform argument, QT_QPA_PLATFORM unset or
-// empty); empty when the user's choice stands or there is no display at all. The guide places its
-// own popups, which only X11 allows: an offered X server (DISPLAY or -display) is used, also inside
-// a Wayland session through its Xwayland, with Wayland as the fallback when that server cannot be
-// reached ("xcb;wayland"); with Wayland alone, Wayland.
-QString choosePlatform(const QStringList &arguments, const DisplayEnvironment &environment);
-
-// The one line for standard error when the guide runs on Wayland (platformName starting with
-// "wayland"), where the compositor places its windows and popups; empty otherwise. chosenByUser:
-// the platform came from -platform or QT_QPA_PLATFORM, not from choosePlatform().
-QString waylandNotice(const QString &platformName, bool chosenByUser);
+// The value of the last of Qt's options `name` (without dashes) among the arguments, in either form;
+// a null string when it is not given.
+QString qtOption(const QStringList &arguments, const char *name);
 
 } // namespace app

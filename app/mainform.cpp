@@ -14,7 +14,7 @@ QString description() { return QStringLiteral(":/template.json"); }
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent) {}
 
-void TMainForm::DecodePicturesAhead() { tk::decodePicturesAhead(description()); }
+void TMainForm::DecodePicturesAhead(const QString &platform) { tk::decodePicturesAhead(description(), platform); }
 
 TMainForm *TMainForm::Create()
 {

@@ -79,7 +79,7 @@ public:
     static TMainForm *Create();
     // Starts decoding the pictures of that description on worker threads, for Create to find them
     // decoded; no window needed (see tk::decodePicturesAhead).
-    static void DecodePicturesAhead();
+    static void DecodePicturesAhead(const QString &platform = {});
 
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;

@@ -3,8 +3,10 @@
 
 #include "app/appicon.h"
 #include "app/commandline.h"
+#include "app/console.h"
 #include "app/identity.h"
 #include "app/mainform.h"
+#include "app/platformchoice.h"
 #include "components/setupctrls.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
@@ -69,26 +71,37 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine command = parseCommandLine(arguments);
     if (command.action != CommandLine::Run) {
+        useStartingConsole();
         std::fputs(command.text.toLocal8Bit().constData(), command.action == CommandLine::Error ? stderr : stdout);
         return command.action == CommandLine::Error ? 2 : 0;
     }
     const DisplayEnvironment environment = DisplayEnvironment::current();
     const QString noDisplay = missingDisplay(arguments, environment);
     if (!noDisplay.isEmpty()) {
+        useStartingConsole();
         std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
         return 1;
     }
-    // The platform goes to Qt as a -platform argument, not into the environment, so that it reaches
-    // no other program.
-    const QByteArray platform = choosePlatform(arguments, environment).toLocal8Bit();
-    std::vector<char *> qtArgv(argv, argv + argc);
-    QByteArray platformOption("-platform");
-    if (!platform.isEmpty() && argc > 0)
-        qtArgv.insert(qtArgv.begin() + 1, {platformOption.data(), const_cast<char *>(platform.constData())});
+    // Qt reads its options only as two arguments: -platform=xcb is handed on as -platform xcb. The
+    // platform goes to Qt as a -platform argument, not into the environment, so that it reaches no
+    // other program.
+    QStringList forQt = qtArguments(arguments);
+    const QString chosen = choosePlatform(arguments, environment);
+    if (!chosen.isEmpty() && !forQt.isEmpty()) {
+        forQt.insert(1, QStringLiteral("-platform"));
+        forQt.insert(2, chosen);
+    }
+    std::vector<QByteArray> qtArgumentBytes;
+    for (const QString &argument : forQt)
+        qtArgumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArgumentBytes)
+        qtArgv.push_back(argument.data());
     int qtArgc = int(qtArgv.size());
     qtArgv.push_back(nullptr);
-    // The photograph decodes on another processor while Qt starts and the window is built.
-    TMainForm::DecodePicturesAhead();
+    // The photograph decodes on another processor while Qt starts and the window is built, in the
+    // variant for the pixel ratio of the platform Qt is going to start.
+    TMainForm::DecodePicturesAhead(startingPlatform(arguments, environment));
 
     // The application id is the window class as well, so that a desktop matches the windows to the
     // launcher.
@@ -99,7 +112,7 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     QApplication qapp(qtArgc, qtArgv.data());
     qInstallMessageHandler(previousHandler);
     tk::installTranslations();
-    const QString notice = waylandNotice(QGuiApplication::platformName(), platform.isEmpty());
+    const QString notice = waylandNotice(QGuiApplication::platformName(), chosen.isEmpty());
     if (!notice.isEmpty())
         std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     QApplication::setWindowIcon(appIcon());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The command line, read before the application object exists: help and version, Qt's own options
-// passed on, wrong options and stray arguments refused with the usage; and whether the window
-// system that Qt will pick has the display it needs.
+// passed on in the form Qt reads, wrong options and stray arguments refused with the usage.
 #include "app/commandline.h"
 #include "app/identity.h"
 
@@ -34,6 +33,9 @@ private slots:
         QTest::newRow("Qt: -platform offscreen") << QStringList{"-platform", "offscreen"} << CommandLine::Run << QString();
         QTest::newRow("Qt: --style=fusion -reverse") << QStringList{"--style=fusion", "-reverse"} << CommandLine::Run << QString();
         QTest::newRow("Qt: -display :5 -name x") << QStringList{"-display", ":5", "-name", "x"} << CommandLine::Run << QString();
+        QTest::newRow("Qt: -platform=offscreen") << QStringList{"-platform=offscreen"} << CommandLine::Run << QString();
+        QTest::newRow("Qt: --platform=xcb -display=:5") << QStringList{"--platform=xcb", "-display=:5"} << CommandLine::Run
+                                                        << QString();
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << CommandLine::Error
                                         << prefix + QStringLiteral("Unknown option 'frobnicate'.");
         QTest::newRow("unknown short options") << QStringList{"-x"} << CommandLine::Error
@@ -73,102 +75,38 @@ private slots:
         QVERIFY(help.contains(QLatin1String(app::identity::summary)));
     }
 
-    void missingDisplay_data()
+    // Qt reads its options with a value only as two arguments: the form with '=' is split for it.
+    void qtArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("wayland");
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("missing");
-
-        QTest::newRow("nothing") << QStringList() << "" << "" << "" << true;
-        QTest::newRow("X11") << QStringList() << ":0" << "" << "" << false;
-        QTest::newRow("Wayland") << QStringList() << "" << "wayland-0" << "" << false;
-        QTest::newRow("offscreen") << QStringList() << "" << "" << "offscreen" << false;
-        QTest::newRow("xcb without X11") << QStringList() << "" << "wayland-0" << "xcb" << true;
-        QTest::newRow("wayland without Wayland") << QStringList() << ":0" << "" << "wayland" << true;
-        QTest::newRow("wayland-egl without Wayland") << QStringList() << ":0" << "" << "wayland-egl" << true;
-        QTest::newRow("xcb with arguments") << QStringList() << ":0" << "" << "xcb:nodrag" << false;
-        QTest::newRow("list: wayland;xcb with X11") << QStringList() << ":0" << "" << "wayland;xcb" << false;
-        QTest::newRow("list: wayland;xcb with nothing") << QStringList() << "" << "" << "wayland;xcb" << true;
-        QTest::newRow("list: xcb;offscreen") << QStringList() << "" << "" << "xcb;offscreen" << false;
-        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << "" << "" << "" << false;
-        QTest::newRow("--platform xcb over offscreen") << QStringList{"--platform", "xcb"} << "" << "" << "offscreen" << true;
-        QTest::newRow("-display") << QStringList{"-display", ":3"} << "" << "" << "" << false;
-        QTest::newRow("-display without a value") << QStringList{"-display"} << "" << "" << "" << true;
-        QTest::newRow("Wayland session with Xwayland") << QStringList() << ":0" << "wayland-0" << "" << false;
+        QTest::addColumn<QStringList>("forQt");
+        QTest::newRow("two arguments stay") << QStringList{"-platform", "xcb"} << QStringList{"-platform", "xcb"};
+        QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << QStringList{"-platform", "offscreen"};
+        QTest::newRow("--platform=") << QStringList{"--platform=wayland"} << QStringList{"-platform", "wayland"};
+        QTest::newRow("-display= with a colon") << QStringList{"-display=:5", "-reverse"}
+                                                << QStringList{"-display", ":5", "-reverse"};
+        QTest::newRow("an empty value") << QStringList{"-style="} << QStringList{"-style", ""};
+        QTest::newRow("a value with '='") << QStringList{"--qwindowtitle=a=b"} << QStringList{"-qwindowtitle", "a=b"};
+        QTest::newRow("not Qt's options") << QStringList{"--version", "--frobnicate=2", "x=y"}
+                                          << QStringList{"--version", "--frobnicate=2", "x=y"};
     }
 
-    void missingDisplay()
+    void qtArguments()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, display);
-        QFETCH(QString, wayland);
-        QFETCH(QString, platform);
-        QFETCH(bool, missing);
-        arguments.prepend(QStringLiteral("/usr/bin/whatever"));
-        const QString line = app::missingDisplay(arguments, {display, wayland, platform});
-        QCOMPARE(!line.isEmpty(), missing);
-        if (missing) {
-            QVERIFY(!line.contains(QLatin1Char('\n')));
-            QVERIFY(line.contains(QLatin1String("DISPLAY")));
-            QVERIFY(line.contains(QLatin1String("WAYLAND_DISPLAY")));
-        }
+        QFETCH(QStringList, forQt);
+        // The program's path is never an option, whatever it looks like.
+        arguments.prepend(QStringLiteral("-platform=odd/path"));
+        forQt.prepend(QStringLiteral("-platform=odd/path"));
+        QCOMPARE(app::qtArguments(arguments), forQt);
     }
 
-    // The platform given to Qt when the user chose none: X11 through any X server on offer, Wayland
-    // as the fallback or alone; an explicit choice is kept (empty: nothing added).
-    void choosePlatform_data()
+    void qtOptionTakesTheLastInEitherForm()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("wayland");
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("chosen");
-
-        QTest::newRow("Wayland session with Xwayland") << QStringList() << ":0" << "wayland-0" << "" << "xcb;wayland";
-        QTest::newRow("X11 session") << QStringList() << ":0" << "" << "" << "xcb";
-        QTest::newRow("Wayland alone") << QStringList() << "" << "wayland-0" << "" << "wayland";
-        QTest::newRow("no display") << QStringList() << "" << "" << "" << "";
-        QTest::newRow("-display in a Wayland session") << QStringList{"-display", ":3"} << "" << "wayland-0" << ""
-                                                       << "xcb;wayland";
-        QTest::newRow("QT_QPA_PLATFORM=wayland kept") << QStringList() << ":0" << "wayland-0" << "wayland" << "";
-        QTest::newRow("QT_QPA_PLATFORM=xcb kept") << QStringList() << ":0" << "wayland-0" << "xcb" << "";
-        QTest::newRow("QT_QPA_PLATFORM=offscreen kept") << QStringList() << ":0" << "wayland-0" << "offscreen" << "";
-        QTest::newRow("-platform wayland kept") << QStringList{"-platform", "wayland"} << ":0" << "wayland-0" << ""
-                                                << "";
-        QTest::newRow("--platform wayland-egl kept") << QStringList{"--platform", "wayland-egl"} << ":0" << "wayland-0"
-                                                     << "" << "";
-        QTest::newRow("-platform without a value") << QStringList{"-platform"} << ":0" << "wayland-0" << ""
-                                                   << "xcb;wayland";
-    }
-
-    void choosePlatform()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, display);
-        QFETCH(QString, wayland);
-        QFETCH(QString, platform);
-        QFETCH(QString, chosen);
-        arguments.prepend(QStringLiteral("/usr/bin/whatever"));
-        QCOMPARE(app::choosePlatform(arguments, {display, wayland, platform}), chosen);
-    }
-
-    // One line, only on Wayland, saying why the compositor places the popups.
-    void waylandNotice()
-    {
-        QVERIFY(app::waylandNotice(QStringLiteral("xcb"), false).isEmpty());
-        QVERIFY(app::waylandNotice(QStringLiteral("offscreen"), true).isEmpty());
-        const QString chosenHere = app::waylandNotice(QStringLiteral("wayland"), false);
-        QVERIFY(chosenHere.contains(QLatin1String("no X server")));
-        QVERIFY(chosenHere.contains(QLatin1String("compositor places the popups")));
-        const QString chosenByUser = app::waylandNotice(QStringLiteral("wayland-egl"), true);
-        QVERIFY(chosenByUser.contains(QLatin1String("compositor places the popups")));
-        QVERIFY(!chosenByUser.contains(QLatin1String("no X server")));
-        for (const QString &line : {chosenHere, chosenByUser}) {
-            QVERIFY(line.startsWith(QLatin1String(app::identity::executable) + QLatin1String(": ")));
-            QVERIFY(!line.contains(QLatin1Char('\n')));
-        }
+        const QStringList arguments{"x", "-platform", "xcb", "--platform=offscreen", "-style", "fusion"};
+        QCOMPARE(app::qtOption(arguments, "platform"), QStringLiteral("offscreen"));
+        QCOMPARE(app::qtOption(arguments, "style"), QStringLiteral("fusion"));
+        QVERIFY(app::qtOption(arguments, "display").isNull());
     }
 };
 

@@ -3,6 +3,7 @@
 // times: as it is (one device pixel per pixel) and with QT_SCALE_FACTOR 1.5 and 2. The choice of the
 // photograph's variant, its twin files and the decoding of one variant only are checked at every
 // ratio; what the screen shows is checked against the variant that the ratio calls for.
+#include "app/platformchoice.h"
 #include "support/boardfixture.h"
 #include "toolkit/error.h"
 #include "toolkit/jpeg.h"
@@ -290,6 +291,16 @@ private slots:
         QTest::newRow("Wayland session: GDK_SCALE")
             << QStringList{"XDG_SESSION_TYPE=wayland", "GDK_SCALE=2"} << dpi192 << 2.0;
         QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=1.5"} << dpi192 << 1.5;
+        // A Wayland session that offers an X server: the guide runs on X11 through Xwayland, whose
+        // Xft.dpi the desktop sets, whatever GDK_SCALE says.
+        const QStringList xwayland{"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"};
+        QTest::newRow("Wayland session with Xwayland: Xft.dpi 192") << xwayland << dpi192 << 2.0;
+        QTest::newRow("Wayland session with Xwayland: Xft.dpi 96 over GDK_SCALE")
+            << (QStringList(xwayland) << "GDK_SCALE=2") << QByteArray("Xft.dpi: 96\n") << 1.0;
+        QTest::newRow("Wayland session with Xwayland: -platform=wayland")
+            << (QStringList(xwayland) << "GDK_SCALE=2" << "-platform=wayland") << QByteArray("Xft.dpi: 96\n") << 2.0;
+        QTest::newRow("Wayland alone: GDK_SCALE")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "GDK_SCALE=2"} << dpi192 << 2.0;
     }
 
     void expectedRatioFromTheEnvironment()
@@ -297,13 +308,23 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QByteArray, xResources);
         QFETCH(qreal, expected);
+        // Entries that start with a dash are the program's arguments.
+        QStringList arguments{QStringLiteral("Settings")};
         const auto variable = [&](const char *name) {
             for (const QString &entry : environment)
-                if (entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+                if (!entry.startsWith(QLatin1Char('-')) && entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
                     return entry.section(QLatin1Char('='), 1).toUtf8();
             return QByteArray();
         };
-        QCOMPARE(tk::expectedDevicePixelRatio(variable, [&] { return xResources; }), expected);
+        for (const QString &entry : environment)
+            if (entry.startsWith(QLatin1Char('-')))
+                arguments << entry;
+        // The platform the program starts, as it chooses it before the application exists.
+        const app::DisplayEnvironment display{QString::fromUtf8(variable("DISPLAY")),
+                                              QString::fromUtf8(variable("WAYLAND_DISPLAY")),
+                                              QString::fromUtf8(variable("QT_QPA_PLATFORM"))};
+        const QString platform = app::startingPlatform(arguments, display);
+        QCOMPARE(tk::expectedDevicePixelRatio(platform, variable, [&] { return xResources; }), expected);
     }
 
     // The description's photograph is decoded ahead, on another thread, in the variant for the

@@ -593,7 +593,7 @@ void loadForm(TForm *form, const QByteArray &description, const QString &source)
     }
 }
 
-void decodePicturesAhead(const QString &path)
+void decodePicturesAhead(const QString &path, const QString &platform)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -612,7 +612,7 @@ void decodePicturesAhead(const QString &path)
             if (!QFileInfo(name.toString()).isFile())
                 continue;
             try {
-                TPicture::DecodeAhead(TPictureFile::Read(name.toString(), false), [] { return expectedDevicePixelRatio(); });
+                TPicture::DecodeAhead(TPictureFile::Read(name.toString(), false), [platform] { return expectedDevicePixelRatio(platform); });
             } catch (const Error &) {
             }
         }

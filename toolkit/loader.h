@@ -57,8 +57,9 @@ void loadForm(TForm *form, const QByteArray &description, const QString &source)
 void loadFormFile(TForm *form, const QString &path);
 // Starts decoding, on worker threads, the pictures that the description in the file names
 // ({"file": path} values of picture format, the variant for the device pixel ratio that the
-// environment announces, tk::expectedDevicePixelRatio), so that loading the window later finds them
-// decoded (TPicture::DecodeAhead). Silent: any fault is for the load itself to report.
-void decodePicturesAhead(const QString &path);
+// environment announces for the platform Qt is going to start, tk::expectedDevicePixelRatio), so that
+// loading the window later finds them decoded (TPicture::DecodeAhead). Silent: any fault is for the
+// load itself to report.
+void decodePicturesAhead(const QString &path, const QString &platform = {});
 
 } // namespace tk

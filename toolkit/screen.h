@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -54,11 +55,13 @@ void setWindowPlacesKnownOverride(std::optional<bool> known);
 // announces it before the application exists: QT_SCALE_FACTOR times the screen's factor, which is
 // the first of QT_SCREEN_SCALE_FACTORS, else (unless QT_ENABLE_HIGHDPI_SCALING is 0) on X11 the
 // Xft.dpi resource over 96 and elsewhere GDK_SCALE, rounded as QT_SCALE_FACTOR_ROUNDING_POLICY says.
-// A guess: the screen may say otherwise once it is known. Safe on any thread.
-qreal expectedDevicePixelRatio();
+// platform is the one the program hands Qt (a list such as "xcb;wayland" starts with its first);
+// empty, the one Qt picks by itself (QT_QPA_PLATFORM, else by the session type). A guess: the screen
+// may say otherwise once it is known. Safe on any thread.
+qreal expectedDevicePixelRatio(const QString &platform = {});
 // The same from the given environment variables and X resources (RESOURCE_MANAGER's text, asked
 // for only when the platform is X11).
-qreal expectedDevicePixelRatio(const std::function<QByteArray(const char *)> &environment,
+qreal expectedDevicePixelRatio(const QString &platform, const std::function<QByteArray(const char *)> &environment,
                                const std::function<QByteArray()> &xResources);
 
 } // namespace tk
