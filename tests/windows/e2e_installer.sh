@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows installer under Wine, as a user or an administrator's script runs it: silently (/S) it
+# puts the program under Program Files with a Start menu shortcut and an entry in the list of
+# installed programs; the installed program starts with its main window and ends with File, Exit; the
+# uninstaller, silently, removes the program's files, its folder, the shortcut and the entry.
+#   e2e_installer.sh BUILD-DIR   (the Windows build: its installer, wine-run.sh and Wine prefix)
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/../lib_e2e.sh"
+build=$(cd "$1" && pwd)
+run=$build/wine-run.sh
+installer=$(ls "$build"/*-windows-x64-setup.exe 2>/dev/null | head -n 1)
+[ -n "$installer" ] || fail "no installer in $build"
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
+export WINEPATH= # the installed program finds what it loads beside it, as on a user's machine
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null' EXIT
+
+product='USB-PELLIX4 Settings Guide'
+target="$WINEPREFIX/drive_c/Program Files/$product"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.usbpellix4.SettingsGuide'
+files=(Settings.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libjpeg-62.dll libgcc_s_seh-1.dll
+  libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+
+"$run" "$installer" /S || fail "the installer ended with exit code $?"
+wineserver -w
+for f in "${files[@]}"; do [ -f "$target/$f" ] || fail "the installer did not write $f"; done
+[ -f "$shortcut" ] || fail "the installer made no Start menu shortcut"
+entry=$("$run" reg query "$key" /v DisplayName 2>/dev/null | tr -d '\r')
+[[ $entry == *"$product"* ]] || fail "no entry for the program among the installed programs: $entry"
+uninstall=$("$run" reg query "$key" /v UninstallString 2>/dev/null | tr -d '\r')
+[[ $uninstall == *'\Uninstall.exe'* ]] || fail "the entry names no uninstaller: $uninstall"
+ok "the silent installer writes the program under Program Files, its shortcut and its entry"
+
+xdotool mousemove 1 1
+"$run" "C:\\Program Files\\$product\\Settings.exe" >"${TMPDIR:-/tmp}/settings-installed.$$.log" 2>&1 &
+settings_pid=$!
+main=$(find_window '^Setup$' 60) || exit 1
+sleep 1
+exit_from_file_menu "$main"
+ok "the installed program starts with its main window and File, Exit ends it with 0"
+
+"$run" "$target/Uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
+wineserver -w # the uninstaller runs on from a copy of itself
+[ ! -e "$target" ] || fail "the uninstaller left $(cd "$target" && find . -mindepth 1 | head -n 5 | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
+"$run" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the entry among the installed programs"
+ok "the silent uninstaller removes the files, the folder, the shortcut and the entry"
+echo "$passed passed, 0 failed"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program under Wine, laid out as it ships (deploy/Settings: the executable with the DLLs
+# and plugins beside it, nothing else on the search path), on the X server with its window manager:
+# --version prints the version and exits 0; the program starts with its main window "Setup" maximised
+# and the help window centred over it; Start opens "Mode Settings" at its designed place; hovering
+# an LED highlight opens "LED info"; the board on the screen, highlights included, has the very pixels
+# of the Linux program's; File, Exit ends it with exit code 0.
+#   e2e_program.sh BUILD-DIR [LINUX-SETTINGS]   (LINUX-SETTINGS: build/app/Settings by default)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib_e2e.sh"
+build=$(cd "$1" && pwd)
+linux_bin=${2:-$here/../../build/app/Settings}
+run=$build/wine-run.sh
+exe=$build/deploy/Settings/Settings.exe
+[ -f "$exe" ] || fail "no laid out program at $exe"
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
+export WINEPATH= # only the program's own folder, as on a user's machine
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+shots=${TMPDIR:-/tmp}/settings-windows-e2e.$$
+mkdir -p "$shots"
+trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; rm -rf "$shots"' EXIT
+
+# The window's declared layout: the board picture's designed place and size, the mode panel's place
+# and the mode popup's client size, the LED highlight on the board.
+board_design_left=142 board_design_top=74 board_w=600 board_h=574
+mode_panel=(320 248) mode_client=(225 318)
+led_highlight=(13 242 61 66)
+help_name='^Instructions for Settings utility$'
+
+version=$(sed -n 's/^project(SettingsGuide VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+out=$("$run" "$exe" --version 2>&1 | tr -d '\r')
+status=${PIPESTATUS[0]}
+[ "$status" -eq 0 ] || fail "Settings.exe --version ended with exit code $status"
+[ "$out" = "Settings $version" ] || fail "Settings.exe --version printed '$out', not 'Settings $version'"
+ok "Settings.exe --version prints 'Settings $version' and exits 0"
+
+# start WHAT...: starts a program in the background (settings_pid) and waits for its main window
+# (main) and its help window (help).
+start() {
+  xdotool mousemove 1 1 # nowhere near the board picture
+  "$@" >"$shots/program.log" 2>&1 &
+  settings_pid=$!
+  main=$(find_window '^Setup$' 60) || exit 1
+  help=$(find_window "$help_name" 20) || exit 1
+  sleep 1 # the help window is centred again once its frame is known
+}
+
+# board_shot FILE: the board picture, as the screen shows it, cut out of a picture of the screen
+# (board_x, board_y: centred on the main window's outer bounds, below its menu bar).
+board_shot() {
+  local bar
+  geometry "$main"
+  # The menu bar ends at the first row of the window's white below it.
+  import -window "$main" "$shots/main.png" 2>/dev/null || fail "could not capture the main window"
+  bar=$(convert "$shots/main.png" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#FFFFFF/ {print $2; exit}')
+  [ -n "$bar" ] || fail "no menu bar on the main window"
+  board_x=$((client_x + (frame_w - board_w) / 2)) board_y=$((client_y + bar + (frame_h - board_h) / 2))
+  import -window root -crop "${board_w}x${board_h}+${board_x}+${board_y}" +repage "$1" 2>/dev/null ||
+    fail "could not capture the screen"
+}
+
+# The Linux program's board, for the comparison below.
+[ -x "$linux_bin" ] || fail "no Linux program at $linux_bin to compare with"
+start "$linux_bin"
+board_shot "$shots/linux.png"
+kill "$settings_pid"
+wait "$settings_pid" 2>/dev/null
+settings_pid=
+
+start "$run" "$exe"
+ok "the program starts from its own folder with nothing else on the search path"
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+  xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "the main window is not maximised"
+ok "the main window 'Setup' is maximised"
+
+geometry "$main"
+main_x=$frame_x main_y=$frame_y main_w=$frame_w main_h=$frame_h
+geometry "$help"
+want_x=$((main_x + (main_w - frame_w) / 2)) want_y=$((main_y + (main_h - frame_h) / 2))
+[ "${frame_x#-}" -ge 0 ] && [ $((frame_x - want_x)) -le 1 ] && [ $((want_x - frame_x)) -le 1 ] &&
+  [ $((frame_y - want_y)) -le 1 ] && [ $((want_y - frame_y)) -le 1 ] ||
+  fail "the help window's frame is at $frame_x,$frame_y (${frame_w}x$frame_h), not centred at $want_x,$want_y"
+ok "the help window is centred over the main window"
+
+board_shot "$shots/windows.png"
+differing=$(compare -metric AE "$shots/linux.png" "$shots/windows.png" null: 2>&1)
+[ "$differing" = 0 ] || fail "the board differs from the Linux program's in $differing pixels"
+ok "the board's ${board_w}x$board_h pixels, highlights included, equal the Linux program's"
+
+focus "$help"
+xdotool key Return
+popup=$(find_window '^Mode Settings$' 10) || exit 1
+sleep 0.5
+geometry "$popup"
+dx=$((board_x - client_x - board_design_left)) dy=$((board_y - client_y - board_design_top))
+want_x=$((main_x + mode_panel[0] + dx)) want_y=$((main_y + mode_panel[1] + dy))
+[ "$frame_x,$frame_y ${client_w}x$client_h" = "$want_x,$want_y ${mode_client[0]}x${mode_client[1]}" ] ||
+  fail "Start's popup frame is at $frame_x,$frame_y with ${client_w}x$client_h inside, not at $want_x,$want_y with ${mode_client[0]}x${mode_client[1]}"
+ok "Start opens 'Mode Settings' at $want_x,$want_y, ${mode_client[0]}x${mode_client[1]} inside"
+focus "$popup"
+xdotool key Escape
+wait_gone "$popup" || fail "Escape did not close the popup"
+
+y=$((board_y + led_highlight[1] + led_highlight[3] / 2))
+xdotool mousemove --sync $((board_x - 20)) "$y"
+for x in $(seq $((board_x - 16)) 4 $((board_x + led_highlight[0] + led_highlight[2] / 2))); do
+  xdotool mousemove "$x" "$y"
+  sleep 0.01
+done
+led=$(find_window '^LED info$' 10) || exit 1
+ok "hovering an LED highlight opens 'LED info'"
+xdotool mousemove --sync 1 1
+wait_gone "$led" || fail "'LED info' stayed open after the mouse left its highlight"
+
+exit_from_file_menu "$main"
+ok "File, Exit ends the program with exit code 0"
+echo "$passed passed, 0 failed"

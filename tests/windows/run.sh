@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The guide on Windows, from ./test.sh: cross-builds the program, its zip, its installer and the
+# offscreen suites with MinGW-w64 against a Qt built for Windows, runs the suites under Wine (CTest's
+# emulator), then the program and its installer from outside on the X server in DISPLAY
+# (e2e_program.sh, e2e_installer.sh). Without a Qt for MinGW it says so in one line and passes.
+#
+# The Qt for MinGW is an archive of the prefix qt-mingw/: QT_MINGW_ARCHIVE, else the one beside the
+# project in ../shared/windows/, else the one tools/build-qt-mingw.sh made in build-qt-mingw/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+archive=
+for candidate in "${QT_MINGW_ARCHIVE:-}" ../shared/windows/qt6.4.2-libjpeg2.1.5-mingw64.tar.xz \
+  build-qt-mingw/qt6.4.2-libjpeg2.1.5-mingw64.tar.xz; do
+  if [ -n "$candidate" ] && [ -f "$candidate" ]; then archive=$candidate; break; fi
+done
+if [ -z "$archive" ]; then
+  echo "Windows: skipped for want of a Qt for MinGW (../shared/windows/ has none); tools/build-qt-mingw.sh builds one."
+  exit 0
+fi
+
+build=build-windows
+stamp=$build/qt-mingw.stamp
+if [ ! -f "$stamp" ] || [ "$archive" -nt "$stamp" ]; then
+  rm -rf "$build/qt-mingw"
+  mkdir -p "$build"
+  tar -xJf "$archive" -C "$build"
+  touch "$stamp"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/$build/qt-mingw/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/windows/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
+bash tests/windows/e2e_program.sh "$build" || status=1
+bash tests/windows/e2e_installer.sh "$build" || status=1
+exit $status
