@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The guide in a made-up language: a catalogue generated from the German one's source texts marks
 // and lengthens every text ("Setup" becomes "[Šéţûþ ~~]"). The real main window is walked with every
-// window the guide opens: the main window and its menus, each highlight's popup, the help, support
-// and cards windows, and the calibration and error boxes. Every visible text must be marked (none
+// window the guide opens: the main window and its menus, each highlight's popup, the help, support,
+// cards and jumper card windows, and the calibration and error boxes. Every visible text must be marked (none
 // left in English) and fit the room its control has under the control's font; the test lists all it
 // finds.
 #include "app/mainform.h"
@@ -308,6 +308,9 @@ private:
         sup->DisplayPCIClick(nullptr);
         QVERIFY(sup->PCIForm() && sup->PCIForm()->isVisible());
         walk.window(sup->PCIForm());
+        form->JumperCard1Click(nullptr);
+        QVERIFY(form->JumperCardForm() && form->JumperCardForm()->isVisible());
+        walk.window(form->JumperCardForm());
 
         // Every highlight's popup, pinned as a click pins it.
         for (TBoardHighlight *h : form->BoardImage1->findChildren<TBoardHighlight *>()) {
