@@ -33,6 +33,9 @@ TJumperCardForm::TJumperCardForm(QWidget *owner)
         auto *list = new QComboBox(client());
         list->setObjectName(QStringLiteral("ModeList%1").arg(jumpercard::channelLetter(c)));
         list->addItems(m_guide.modes);
+        // As wide as its longest mode: the preview gives way, not the lists.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         auto *label = new QLabel(tr("Channel &%1:").arg(jumpercard::channelLetter(c)), client());
         label->setBuddy(list);
         lists->addWidget(label, c, 0);
@@ -44,7 +47,7 @@ TJumperCardForm::TJumperCardForm(QWidget *owner)
 
     Preview = new QPrintPreviewWidget(m_printer.get(), client());
     Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setMinimumSize(360, 440);
+    Preview->setMinimumSize(300, 400);
     Preview->fitInView();
     connect(Preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *printer) { jumpercard::paint(*printer, m_guide, m_photo, Modes()); });
@@ -75,7 +78,9 @@ TJumperCardForm::TJumperCardForm(QWidget *owner)
     auto *outer = new QVBoxLayout(client());
     outer->addLayout(top, 1);
     outer->addLayout(buttons);
-    setClientSize(760, 560);
+    // The designed size, or more where longer texts need it.
+    const QSize needed = outer->totalMinimumSize();
+    setClientSize(std::max(760, needed.width()), std::max(560, needed.height()));
     ModeLists[0]->setFocus();
 }
 

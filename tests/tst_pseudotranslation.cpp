@@ -163,7 +163,8 @@ public:
                                 .arg(where).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                                 .arg(w->parentWidget()->width()).arg(w->parentWidget()->height());
             if (auto *label = qobject_cast<QLabel *>(w)) {
-                const QString shown = label->text();
+                // A label with a buddy shows its mnemonic underlined, without the "&".
+                const QString shown = label->buddy() ? plainText(label->text()) : label->text();
                 text(where, shown);
                 const QRect room = label->contentsRect();
                 if (label->wordWrap()) {

@@ -30,6 +30,9 @@ Run settings(const QStringList &arguments, const QString &lang = QStringLiteral(
                              "LC_CTYPE", "LC_PAPER", "LC_MEASUREMENT"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang);
+    // Qt's GUI start-up, which the card needs for its fonts, warns without a runtime folder.
+    static QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(SETTINGS_BIN), arguments);
     if (!process.waitForFinished(60000))
