@@ -6,8 +6,8 @@
 # page whose text holds every channel's letter, mode and sentence, whose rendered channel C block
 # shows at its jumpers' places exactly the jumpers that mode closes, and which holds the photograph;
 # Print... through the print dialog sends the card to a queue of a private cupsd on a loopback port
-# (its own configuration, spool, logs and state in a temporary folder), whose file device receives
-# the job; Escape closes the window and File, Exit still ends the program.
+# (its own configuration, programs, spool, logs and state in a temporary folder), whose device
+# writes the job into a file; Escape closes the window and File, Exit still ends the program.
 set -uo pipefail
 source "$(dirname "$0")/lib_e2e.sh"
 bin=$1
@@ -31,7 +31,21 @@ trap cleanup EXIT
 
 # --- a private CUPS scheduler on a free loopback port -------------------------------------------
 mkdir -p "$work"/{cups,spool,tmp,cache,state,log,out,home}
-chmod 0755 "$work" "$work/out"
+chmod 0755 "$work"
+chmod 0777 "$work/out" # the queue's backend runs as CUPS's unprivileged user
+# The queue's device: a backend of this test that copies each job it gets into the file its device
+# URI names (capture:/path). CUPS 2.4 leaves a job on a raw queue with a file: device processing
+# forever without writing it, so the scheduler gets a program folder of its own: CUPS's own filters
+# and helpers, and this backend.
+mkdir -p "$work/serverbin/backend"
+for part in filter daemon cgi-bin notifier monitor driver; do ln -s "/usr/lib/cups/$part" "$work/serverbin/$part"; done
+cat >"$work/serverbin/backend/capture" <<'BACKEND'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'direct capture "Unknown" "Job capture"'; exit 0; }
+out=${DEVICE_URI#capture:}
+if [ $# -ge 6 ]; then cat "$6" >"$out.part"; else cat >"$out.part"; fi && mv "$out.part" "$out"
+BACKEND
+chmod 0755 "$work/serverbin/backend/capture"
 port=''
 for _ in $(seq 50); do
   candidate=$((20000 + RANDOM % 20000))
@@ -56,8 +70,8 @@ DefaultAuthType None
 </Policy>
 EOF
 cat >"$work/cups/cups-files.conf" <<EOF
-FileDevice Yes
 ServerRoot $work/cups
+ServerBin $work/serverbin
 RequestRoot $work/spool
 TempDir $work/tmp
 CacheDir $work/cache
@@ -65,8 +79,7 @@ StateDir $work/state
 AccessLog $work/log/access_log
 ErrorLog $work/log/error_log
 PageLog $work/log/page_log
-PidFile $work/state/cupsd.pid
-Printcap
+Printcap $work/state/printcap
 SystemGroup root
 EOF
 /usr/sbin/cupsd -f -c "$work/cups/cupsd.conf" -s "$work/cups/cups-files.conf" &
@@ -75,11 +88,11 @@ export CUPS_SERVER=127.0.0.1:$port
 for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 0.1; done
 lpstat -r 2>/dev/null | grep -q 'is running' || fail "the private cupsd did not start: $(cat "$work/log/error_log" 2>/dev/null)"
 job_file=$work/out/job.prn
-/usr/sbin/lpadmin -h "$CUPS_SERVER" -p card -E -v "file:$job_file" -m raw 2>/dev/null ||
+/usr/sbin/lpadmin -h "$CUPS_SERVER" -p card -E -v "capture:$job_file" -m raw 2>/dev/null ||
   fail "lpadmin could not make the queue: $(cat "$work/log/error_log" 2>/dev/null)"
 /usr/sbin/lpadmin -h "$CUPS_SERVER" -d card || fail "lpadmin could not make the queue the default"
 lpstat -p card 2>/dev/null | grep -q enabled || fail "the queue is not enabled"
-ok "a private cupsd on 127.0.0.1:$port with the queue card writing to a file"
+ok "a private cupsd on 127.0.0.1:$port with the queue card capturing its jobs into a file"
 
 # --- the program --------------------------------------------------------------------------------
 xdotool mousemove 1 1
@@ -125,7 +138,7 @@ pages=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
 ok "Save as PDF through the file dialog writes a PDF of one page"
 
 # Its text: each channel's letter, mode and sentence.
-pdftotext -layout "$pdf" "$work/card.txt" || fail "pdftotext could not read the card"
+pdftotext -raw "$pdf" "$work/card.txt" || fail "pdftotext could not read the card"
 text=$(tr -s ' \n' ' ' <"$work/card.txt")
 for expected in \
   "Channel A: RS 232 Mode" "Channel B: RS 232 Mode" "Channel C: RS 485 Four Wire Mode-TERM" "Channel D: RS 232 Mode" \
@@ -156,7 +169,7 @@ while read -r name x y; do
   px=$(awk -v v="$x" 'BEGIN {printf "%d", v * 2}') py=$(awk -v v="$y" 'BEGIN {printf "%d", v * 2}')
   format+="%[fx:int(255*p{$px,$py}.r+0.5)],%[fx:int(255*p{$px,$py}.g+0.5)],%[fx:int(255*p{$px,$py}.b+0.5)]\n"
   names+=("$name")
-done < <(QT_QPA_PLATFORM=offscreen "$places_bin" "$paper" C)
+done < <(QT_QPA_PLATFORM=offscreen "$places_bin" "$paper" C 2>/dev/null)
 [ "${#names[@]}" = 7 ] || fail "card_places gave ${#names[@]} places, not 7"
 mapfile -t got < <(convert "$work/page.png" -format "$format" info:)
 faults=''
