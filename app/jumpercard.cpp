@@ -316,7 +316,7 @@ Layout layout(const Guide &guide, const QSizeF &area)
     for (const Block &b : guide.blocks)
         blockSize = blockSize.expandedTo(QSizeF(b.bounds.size()));
     l.blockScale = std::min({(cellH - heading - 8) / std::max<qreal>(blockSize.height(), 1),
-                             cellW * 0.45 / std::max<qreal>(blockSize.width(), 1), 1.5});
+                             cellW * 0.42 / std::max<qreal>(blockSize.width(), 1), 1.2});
     for (int c = 0; c < ChannelCount; ++c) {
         const QRectF cell(QPointF((c % 2) * cellW, top + (c / 2) * cellH), QSizeF(cellW, cellH));
         l.cells[size_t(c)] = cell;
@@ -394,7 +394,7 @@ void paint(QPainter &painter, const QSizeF &area, const Guide &guide, const QIma
         painter.restore();
 
         painter.setFont(fontOf(10));
-        const QRectF words(at.right() + 12, at.top(), cell.right() - at.right() - 20, cell.bottom() - at.top() - 4);
+        const QRectF words(at.right() + 10, at.top(), cell.right() - at.right() - 14, cell.bottom() - at.top() - 4);
         painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(guide, mode));
     }
     painter.restore();
