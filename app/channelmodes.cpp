@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/channelmodes.h"
 
+#include "toolkit/translation.h"
+
+#include <QStringList>
+
 namespace channelmodes {
 
 bool Pattern::closed(Role role) const
@@ -46,6 +50,41 @@ int rowOf(const Pattern &pattern)
         if (ModeTable[size_t(i)] == pattern)
             return i;
     return -1;
+}
+
+namespace {
+// The sentence was first the main window's: its texts keep that context in the catalogues.
+QString text(const char *source) { return tk::catalogueText("TMainForm", source); }
+} // namespace
+
+QString sideName(SetupCtrls::TJumperState state)
+{
+    switch (state) {
+    case jsLeft: return text(QT_TRANSLATE_NOOP("TMainForm", "232 side"));
+    case jsRight: return text(QT_TRANSLATE_NOOP("TMainForm", "422/485 side"));
+    case jsOpen: break;
+    }
+    return QString();
+}
+
+QString modeSentence(const QString &modeName, const Pattern &pattern, const std::array<QString, RoleCount> &rowLabels)
+{
+    QStringList closed;
+    for (Role role : TwoPinRoles)
+        if (pattern.closed(role))
+            closed.append(rowLabels[size_t(role)]);
+    QString jumpers;
+    if (closed.isEmpty())
+        jumpers = text(QT_TRANSLATE_NOOP("TMainForm", "all two-pin jumpers open"));
+    else if (closed.size() == 1)
+        jumpers = text(QT_TRANSLATE_NOOP("TMainForm", "close %1")).arg(closed.first());
+    else
+        jumpers = text(QT_TRANSLATE_NOOP("TMainForm", "close %1 and %2"))
+                      .arg(closed.mid(0, closed.size() - 1).join(QStringLiteral(", ")), closed.last());
+    const QString side = pattern.mode == jsOpen
+                             ? text(QT_TRANSLATE_NOOP("TMainForm", "mode jumper open"))
+                             : text(QT_TRANSLATE_NOOP("TMainForm", "mode jumper on the %1")).arg(sideName(pattern.mode));
+    return text(QT_TRANSLATE_NOOP("TMainForm", "%1: %2, %3.")).arg(modeName, jumpers, side);
 }
 
 } // namespace channelmodes

@@ -6,6 +6,7 @@
 
 #include "components/setupctrls.h"
 
+#include <QString>
 #include <array>
 
 namespace channelmodes {
@@ -58,5 +59,18 @@ Outcome clickOutcome(Role role, bool closed, SetupCtrls::TJumperState mode, bool
 
 // The row whose pattern the given jumpers show, or -1.
 int rowOf(const Pattern &pattern);
+
+// The two-pin roles in the order in which the sentence names them.
+inline constexpr std::array<Role, 5> TwoPinRoles{Tx, Rx, Term, TxRxPlus, TxRxMinus};
+
+// The words for the side of the mode jumper's shunt: "232 side", "422/485 side"; empty for open. In
+// the user's language, also before the application object exists.
+QString sideName(SetupCtrls::TJumperState state);
+
+// The sentence that tells how to set a channel to a mode, as a screen reader says it and the card
+// and the terminal print it: the mode's name, the two-pin jumpers to close by their row labels
+// (indexed by Role) and the mode jumper's side, e.g. "RS 485 Four Wire Mode: close 485TX, mode
+// jumper on the 422/485 side." In the user's language.
+QString modeSentence(const QString &modeName, const Pattern &pattern, const std::array<QString, RoleCount> &rowLabels);
 
 } // namespace channelmodes

@@ -37,8 +37,20 @@ QString usage()
                                            "%2.\n"
                                            "\n"
                                            "Options:\n"
-                                           "  -h, --help     Displays this help and exits.\n"
-                                           "  -v, --version  Displays the version and exits.\n"
+                                           "  -h, --help          Displays this help and exits.\n"
+                                           "  -v, --version       Displays the version and exits.\n"
+                                           "  --list-modes        Prints the seven modes, one a line, and exits.\n"
+                                           "  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,\n"
+                                           "                      with a text drawing of both jumper blocks, and exits.\n"
+                                           "  --card FILE         Writes the jumper card, one page, as a PDF to FILE and\n"
+                                           "                      exits.\n"
+                                           "  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;\n"
+                                           "                      may be repeated. Channels not named take RS 232 Mode.\n"
+                                           "\n"
+                                           "A mode NAME is any of --list-modes, in English or in the user's language;\n"
+                                           "case, spaces and dashes do not matter (\"rs485 two wire mode-term\"). These\n"
+                                           "options need no display. Wrong use ends with exit code 2, a file that cannot\n"
+                                           "be written with exit code 1.\n"
                                            "\n"
                                            "Qt's standard options, such as -platform, -display and -style, are "
                                            "accepted as well.\n"
@@ -64,6 +76,42 @@ QString parserError(const QCommandLineParser &parser)
     return parser.errorText();
 }
 
+QString text(const char *source) { return tk::catalogueText("CommandLine", source); }
+
+// The terminal's action from its options into `command`; the error, or an empty string.
+QString terminalOptions(const QCommandLineParser &parser, const QCommandLineOption &listModes,
+                        const QCommandLineOption &mode, const QCommandLineOption &card,
+                        const QCommandLineOption &channel, CommandLine &command)
+{
+    const int actions = int(parser.isSet(listModes)) + int(parser.isSet(mode)) + int(parser.isSet(card));
+    if (actions > 1)
+        return text(QT_TRANSLATE_NOOP("CommandLine", "--list-modes, --mode and --card cannot be combined: choose one."));
+    if (parser.isSet(channel) && !parser.isSet(card))
+        return text(QT_TRANSLATE_NOOP("CommandLine", "--channel sets a channel of the card: it needs --card FILE."));
+    if (parser.isSet(listModes)) {
+        command.action = CommandLine::ListModes;
+    } else if (parser.isSet(mode)) {
+        command.action = CommandLine::Mode;
+        command.mode = parser.values(mode).constLast();
+    } else if (parser.isSet(card)) {
+        command.action = CommandLine::Card;
+        command.file = parser.values(card).constLast();
+        if (command.file.isEmpty())
+            return text(QT_TRANSLATE_NOOP("CommandLine", "--card needs the name of the PDF file to write."));
+    }
+    for (const QString &value : parser.values(channel)) {
+        const qsizetype equals = value.indexOf(QLatin1Char('='));
+        const QString letter = value.left(equals).trimmed().toUpper();
+        const int index = letter.size() == 1 ? letter.at(0).unicode() - u'A' : -1;
+        if (equals < 0 || index < 0 || index > 3)
+            return text(QT_TRANSLATE_NOOP("CommandLine",
+                                          "'--channel %1' names no channel: give L=NAME, where L is A, B, C or D."))
+                .arg(value);
+        command.channels.append({index, value.mid(equals + 1)});
+    }
+    return QString();
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -73,8 +121,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption listModes(QStringLiteral("list-modes"));
+    const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("name"));
+    const QCommandLineOption card(QStringLiteral("card"), QString(), QStringLiteral("file"));
+    const QCommandLineOption channel(QStringLiteral("channel"), QString(), QStringLiteral("letter=name"));
     parser.addOption(help);
     parser.addOption(version);
+    for (const QCommandLineOption *option : {&listModes, &mode, &card, &channel})
+        parser.addOption(*option);
     for (const char *name : qtValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
     for (const char *name : qtFlagOptions)
@@ -86,14 +140,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
     else if (!parser.positionalArguments().isEmpty())
         error = tk::catalogueText("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                     .arg(parser.positionalArguments().constFirst());
+    CommandLine terminal;
+    if (error.isEmpty() && !parser.isSet(help) && !parser.isSet(version))
+        error = terminalOptions(parser, listModes, mode, card, channel, terminal);
+    const auto told = [](CommandLine::Action action, const QString &text) {
+        CommandLine command;
+        command.action = action;
+        command.text = text;
+        return command;
+    };
     if (!error.isEmpty())
-        return {CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage()};
+        return told(CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage());
     if (parser.isSet(help))
-        return {CommandLine::Help, usage()};
+        return told(CommandLine::Help, usage());
     if (parser.isSet(version))
-        return {CommandLine::Version,
-                QStringLiteral("%1 %2\n").arg(QLatin1String(identity::executable), QLatin1String(identity::version))};
-    return {};
+        return told(CommandLine::Version,
+                    QStringLiteral("%1 %2\n").arg(QLatin1String(identity::executable), QLatin1String(identity::version)));
+    return terminal;
 }
 
 namespace {

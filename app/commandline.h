@@ -3,6 +3,8 @@
 // version, or giving a wrong option, must work without a window system.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -10,16 +12,24 @@ namespace app {
 
 struct CommandLine
 {
-    enum Action { Run, Help, Version, Error };
+    // ListModes, Mode and Card are the terminal's: they need no display and start no window.
+    enum Action { Run, Help, Version, Error, ListModes, Mode, Card };
     Action action = Run;
     // Help, Version: the text for standard output. Error: the error line, then the usage.
     QString text;
+    // Mode: the mode's name as given. Card: the file to write.
+    QString mode;
+    QString file;
+    // Card: the mode names given to channels (0 for A ... 3 for D) by --channel, in the order given.
+    QList<QPair<int, QString>> channels;
 };
 
-// Parses the arguments (the program's own path first). Besides --help and --version, the options of
-// Qt's window system (-platform, -display, -style, ...) are accepted, with their value as the next
-// argument or after '=', and left to the application object; anything else, arguments without a
-// dash included, is an error.
+// Parses the arguments (the program's own path first). Besides --help, --version and the terminal's
+// options (--list-modes, --mode NAME, --card FILE with --channel L=NAME), the options of Qt's window
+// system (-platform, -display, -style, ...) are accepted, with their value as the next argument or
+// after '=', and left to the application object; anything else, arguments without a dash included,
+// is an error, and so is more than one terminal action, a --channel without --card, or a channel
+// other than A to D. Mode names are checked when they are used (runTerminal).
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The arguments as Qt reads them: Qt takes its options with a value only as two arguments

@@ -44,6 +44,7 @@ void TMainForm::FormCreate(QObject *)
     ModeCombo->setItemIndex(channelmodes::RS232);
     // F1 opens the help window from any window of the guide; the menu shows the key.
     Howtousethisprogram1->setShortCut(QKeySequence(Qt::Key_F1));
+    JumperCard1->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_P));
     NameJumpers();
     OrderJumpers();
 }
@@ -88,8 +89,8 @@ void TMainForm::NameJumpers()
         }
         if (TThreeJumper *mode = ModeJumper(set)) {
             mode->setAccessibleName(tr("Mode jumper, channels %1").arg(pair));
-            mode->LeftPairName = tr("232 side");
-            mode->RightPairName = tr("422/485 side");
+            mode->LeftPairName = channelmodes::sideName(SetupCtrls::jsLeft);
+            mode->RightPairName = channelmodes::sideName(SetupCtrls::jsRight);
         }
     }
     // The mode list has no label of its own on the panel.
@@ -97,6 +98,22 @@ void TMainForm::NameJumpers()
 }
 
 void TMainForm::Exit2Click(QObject *) { Close(); }
+
+void TMainForm::JumperCard1Click(QObject *)
+{
+    // Built at the first opening: the guide reads the photograph for print only when asked.
+    if (!m_jumperCardForm)
+        m_jumperCardForm = new TJumperCardForm(this);
+    if (m_jumperCardForm->isVisible()) {
+        m_jumperCardForm->raise();
+        m_jumperCardForm->activateWindow();
+        return;
+    }
+    // Each list starts at the mode the popup's list shows now.
+    const int row = ModeCombo->ItemIndex();
+    m_jumperCardForm->setAllModes(row >= 0 && row < channelmodes::ModeCount ? row : channelmodes::RS232);
+    m_jumperCardForm->show();
+}
 
 namespace {
 // A supporter window does not exist before the first idle moment; then the command does nothing. A
@@ -142,22 +159,10 @@ QString TMainForm::ModeSummary() const
     const int row = ModeCombo->ItemIndex();
     const QStringList items = ModeCombo->Items();
     const QString mode = row >= 0 && row < items.size() ? items.at(row) : tr("No mode");
-    QStringList closed;
-    for (Role role : {Tx, Rx, Term, TxRxPlus, TxRxMinus})
-        if (TTwoJumper *jumper = TwoPinJumper(role, 0); jumper->Closed())
-            closed.append(tk::labelBeside(jumper));
-    QString jumpers;
-    if (closed.isEmpty())
-        jumpers = tr("all two-pin jumpers open");
-    else if (closed.size() == 1)
-        jumpers = tr("close %1").arg(closed.first());
-    else
-        jumpers = tr("close %1 and %2").arg(closed.mid(0, closed.size() - 1).join(QStringLiteral(", ")), closed.last());
-    const TThreeJumper *modeJumper = ModeJumper(0);
-    const QString side = modeJumper->JumperState() == SetupCtrls::jsOpen
-                             ? tr("mode jumper open")
-                             : tr("mode jumper on the %1").arg(SetupCtrls::shuntPositionText(modeJumper));
-    return tr("%1: %2, %3.").arg(mode, jumpers, side);
+    std::array<QString, RoleCount> rowLabels;
+    for (Role role : TwoPinRoles)
+        rowLabels[size_t(role)] = tk::labelBeside(TwoPinJumper(role, 0));
+    return modeSentence(mode, ShownPattern(0), rowLabels);
 }
 
 void TMainForm::AnnounceMode() { tk::announce(ModePanel, ModeSummary()); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/channelmodes.h"
+#include "app/jumpercardform.h"
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
 #include "components/radiopanel.h"
@@ -19,12 +20,16 @@
 #include "toolkit/mainmenu.h"
 #include "toolkit/menuitem.h"
 
+#include <QPointer>
+
 class TMainForm : public TForm
 {
     Q_OBJECT
     // The declared components, in the order in which the class declares them.
     Q_PROPERTY(TMainMenu *MainMenu1 MEMBER MainMenu1)
     Q_PROPERTY(TMenuItem *File1 MEMBER File1)
+    Q_PROPERTY(TMenuItem *JumperCard1 MEMBER JumperCard1)
+    Q_PROPERTY(TMenuItem *N1 MEMBER N1)
     Q_PROPERTY(TMenuItem *Help1 MEMBER Help1)
     Q_PROPERTY(TMenuItem *Howtousethisprogram1 MEMBER Howtousethisprogram1)
     Q_PROPERTY(TMenuItem *Exit2 MEMBER Exit2)
@@ -83,6 +88,8 @@ public:
 
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
+    TMenuItem *JumperCard1 = nullptr;
+    TMenuItem *N1 = nullptr;
     TMenuItem *Help1 = nullptr;
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *Exit2 = nullptr;
@@ -134,6 +141,7 @@ public:
 
     Q_INVOKABLE void FormCreate(QObject *Sender);
     Q_INVOKABLE void Exit2Click(QObject *Sender);
+    Q_INVOKABLE void JumperCard1Click(QObject *Sender);
     Q_INVOKABLE void Howtousethisprogram1Click(QObject *Sender);
     Q_INVOKABLE void TechnicalSupport1Click(QObject *Sender);
 
@@ -154,6 +162,8 @@ public:
     // two-pin jumpers that are closed and the mode jumper's side, e.g. "RS 485 Four Wire Mode: close
     // 485TX, mode jumper on the 422/485 side." Read from jumper set 0; both sets show the same.
     QString ModeSummary() const;
+    // The jumper card's window, built at its first opening (none before).
+    TJumperCardForm *JumperCardForm() const { return m_jumperCardForm; }
 
 private:
     // Gives the drawn jumpers and the mode list the names a screen reader announces.
@@ -166,4 +176,6 @@ private:
     void TwoPinClick(channelmodes::Role role, QObject *Sender);
     // Sets the given roles of both jumper sets to the pattern; no jumper raises an event for it.
     void SetJumpers(const channelmodes::Pattern &pattern, channelmodes::RoleSet roles);
+
+    QPointer<TJumperCardForm> m_jumperCardForm;
 };

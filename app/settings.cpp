@@ -7,6 +7,7 @@
 #include "app/identity.h"
 #include "app/mainform.h"
 #include "app/platformchoice.h"
+#include "app/terminal.h"
 #include "components/setupctrls.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
@@ -70,6 +71,15 @@ int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine command = parseCommandLine(arguments);
+    if (command.action == CommandLine::ListModes || command.action == CommandLine::Mode
+        || command.action == CommandLine::Card) {
+        // The terminal's answers: before any display check, and no window.
+        useStartingConsole();
+        const TerminalOutput output = runTerminal(command, utf8Locale());
+        std::fputs(output.out.toLocal8Bit().constData(), stdout);
+        std::fputs(output.err.toLocal8Bit().constData(), stderr);
+        return output.exitCode;
+    }
     if (command.action != CommandLine::Run) {
         useStartingConsole();
         std::fputs(command.text.toLocal8Bit().constData(), command.action == CommandLine::Error ? stderr : stdout);

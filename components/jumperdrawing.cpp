@@ -4,6 +4,7 @@
 #include "components/radiopanel.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -19,12 +20,6 @@ namespace {
 // the pictures must cover exactly the pixels of their boxes, the same on every platform. A pixel
 // belongs to a shape when its centre lies inside; the outline is every pixel of the shape with a
 // side neighbour outside it, so it is one pixel wide and lies inside the box.
-struct Box
-{
-    int x1, y1, x2, y2;
-    bool empty() const { return x2 <= x1 || y2 <= y1; }
-};
-
 // Inside a rounded rectangle whose corner ellipses have the radii rx and ry (0: square corners).
 bool insideRounded(const Box &b, double rx, double ry, int x, int y)
 {
@@ -49,12 +44,15 @@ bool insideRounded(const Box &b, double rx, double ry, int x, int y)
     return dx * dx + dy * dy <= 1.0;
 }
 
-void drawShape(QImage &image, const Box &b, double rx, double ry, const QColor *outline, const QColor &fill)
+void drawShape(QImage &image, const Shape &shape)
 {
+    const Box &b = shape.box;
     if (b.empty())
         return;
-    const QRgb fillRgb = fill.rgb();
-    const QRgb outlineRgb = outline ? outline->rgb() : fillRgb;
+    const QRgb fillRgb = shape.fill.rgb();
+    const QRgb outlineRgb = shape.outlined ? shape.outline.rgb() : fillRgb;
+    const double rx = shape.rx;
+    const double ry = shape.ry;
     const int left = std::max(b.x1, 0);
     const int right = std::min(b.x2, image.width());
     const int top = std::max(b.y1, 0);
@@ -64,7 +62,7 @@ void drawShape(QImage &image, const Box &b, double rx, double ry, const QColor *
         for (int x = left; x < right; ++x) {
             if (!insideRounded(b, rx, ry, x, y))
                 continue;
-            const bool edge = outline
+            const bool edge = shape.outlined
                 && (!insideRounded(b, rx, ry, x - 1, y) || !insideRounded(b, rx, ry, x + 1, y)
                     || !insideRounded(b, rx, ry, x, y - 1) || !insideRounded(b, rx, ry, x, y + 1));
             line[x] = edge ? outlineRgb : fillRgb;
@@ -72,20 +70,17 @@ void drawShape(QImage &image, const Box &b, double rx, double ry, const QColor *
     }
 }
 
-void rectangle(QImage &image, const Box &b, const QColor &outline, const QColor &fill)
-{
-    drawShape(image, b, 0, 0, &outline, fill);
-}
+Shape rectangle(const Box &b, const QColor &outline, const QColor &fill) { return {b, 0, 0, true, outline, fill}; }
 
 // Corner ellipses `corner` pixels wide and high.
-void roundRect(QImage &image, const Box &b, int corner, const QColor &outline, const QColor &fill)
+Shape roundRect(const Box &b, int corner, const QColor &outline, const QColor &fill)
 {
-    drawShape(image, b, corner / 2.0, corner / 2.0, &outline, fill);
+    return {b, corner / 2.0, corner / 2.0, true, outline, fill};
 }
 
-void ellipse(QImage &image, const Box &b, const QColor &fill)
+Shape ellipse(const Box &b, const QColor &fill)
 {
-    drawShape(image, b, (b.x2 - b.x1) / 2.0, (b.y2 - b.y1) / 2.0, nullptr, fill);
+    return {b, (b.x2 - b.x1) / 2.0, (b.y2 - b.y1) / 2.0, false, fill, fill};
 }
 
 QColor colour(tk::TColor c) { return tk::toQColor(c); }
@@ -94,23 +89,29 @@ QColor outlineColour(const Look &look, tk::TColor fill)
     return look.border == tk::bsSingle ? QColor(Qt::black) : colour(fill);
 }
 
-void background(QImage &work, const Look &look)
+Shape background(QSize size, const Look &look)
 {
     const QColor bg = colour(look.background);
-    rectangle(work, {0, 0, work.width(), work.height()}, bg, bg);
+    return rectangle({0, 0, size.width(), size.height()}, bg, bg);
 }
 
-void headerBar(QImage &work, const Look &look)
+Shape headerBar(QSize size, const Look &look)
 {
-    const int bw = work.width();
-    const int bh = work.height();
-    roundRect(work, {1, 1, bw - 1, bh - 1}, bh / 2, outlineColour(look, look.base), colour(look.base));
+    const int bw = size.width();
+    const int bh = size.height();
+    return roundRect({1, 1, bw - 1, bh - 1}, bh / 2, outlineColour(look, look.base), colour(look.base));
 }
 
-void pin(QImage &work, const Look &look, int cx, int cy, int r)
+void pin(Shapes &shapes, const Look &look, int cx, int cy, int r)
 {
     if (r > 0)
-        ellipse(work, {cx - r, cy - r, cx + r, cy + r}, colour(look.pin));
+        shapes.push_back(ellipse({cx - r, cy - r, cx + r, cy + r}, colour(look.pin)));
+}
+
+void drawShapes(QImage &work, const Shapes &shapes)
+{
+    for (const Shape &shape : shapes)
+        drawShape(work, shape);
 }
 
 } // namespace
@@ -137,28 +138,29 @@ tk::TColor backgroundOf(const QWidget *control)
     return tk::clBtnFace;
 }
 
-void drawTwoPin(QImage &work, const Look &look, bool closed)
+Shapes twoPinShapes(QSize size, const Look &look, bool closed)
 {
-    const int bw = work.width();
-    const int bh = work.height();
-    background(work, look);
+    const int bw = size.width();
+    const int bh = size.height();
+    Shapes shapes{background(size, look)};
     if (closed)
-        rectangle(work, {0, 0, bw, bh}, outlineColour(look, look.jumper), colour(look.jumper));
+        shapes.push_back(rectangle({0, 0, bw, bh}, outlineColour(look, look.jumper), colour(look.jumper)));
     else
-        headerBar(work, look);
+        shapes.push_back(headerBar(size, look));
     const int a = nearest(bw / 3.5);
     const int p = a + 1;
     const int r = std::min(a / 3, nearest(bh / 4.0));
     const int cy = bh / 2;
-    pin(work, look, p, cy, r);
-    pin(work, look, bw - p, cy, r);
+    pin(shapes, look, p, cy, r);
+    pin(shapes, look, bw - p, cy, r);
+    return shapes;
 }
 
-void drawThreePin(QImage &work, const Look &look, TJumperState state)
+Shapes threePinShapes(QSize size, const Look &look, TJumperState state)
 {
-    const int bw = work.width();
-    const int bh = work.height();
-    background(work, look);
+    const int bw = size.width();
+    const int bh = size.height();
+    Shapes shapes{background(size, look)};
     const int a = nearest((bw - 2) / 4.5);
     const int p = a + 1;
     const int r = std::min(a / 3, nearest((bh - 2) / 4.0));
@@ -166,15 +168,79 @@ void drawThreePin(QImage &work, const Look &look, TJumperState state)
     const int cx = bw / 2;
     const int g = cx - p + 2;
     const int h = g / 2;
-    headerBar(work, look);
+    shapes.push_back(headerBar(size, look));
     // The shunt keeps its black edge whatever the border style: it must stand out from the bar.
     if (state == SetupCtrls::jsLeft)
-        rectangle(work, {0, 0, cx + h, bh}, Qt::black, colour(look.jumper));
+        shapes.push_back(rectangle({0, 0, cx + h, bh}, Qt::black, colour(look.jumper)));
     else if (state == SetupCtrls::jsRight)
-        rectangle(work, {cx - h, 0, bw, bh}, Qt::black, colour(look.jumper));
-    pin(work, look, p, cy, r);
-    pin(work, look, cx, cy, r);
-    pin(work, look, bw - p, cy, r);
+        shapes.push_back(rectangle({cx - h, 0, bw, bh}, Qt::black, colour(look.jumper)));
+    pin(shapes, look, p, cy, r);
+    pin(shapes, look, cx, cy, r);
+    pin(shapes, look, bw - p, cy, r);
+    return shapes;
+}
+
+void drawTwoPin(QImage &work, const Look &look, bool closed) { drawShapes(work, twoPinShapes(work.size(), look, closed)); }
+
+void drawThreePin(QImage &work, const Look &look, TJumperState state)
+{
+    drawShapes(work, threePinShapes(work.size(), look, state));
+}
+
+QTransform turning(QSize upright, TOrientationType orientation)
+{
+    // The continuous form of turned(): the pixel (i, j) goes to the one whose box the turned box of
+    // (i, j) covers.
+    const qreal bw = upright.width();
+    const qreal bh = upright.height();
+    switch (orientation) {
+    case SetupCtrls::otUp: break;
+    case SetupCtrls::otDown: return QTransform(-1, 0, 0, -1, bw, bh);
+    case SetupCtrls::otLeft: return QTransform(0, -1, 1, 0, 0, bw);
+    case SetupCtrls::otRight: return QTransform(0, 1, -1, 0, bh, 0);
+    }
+    return QTransform();
+}
+
+void paintShapes(QPainter &painter, const Shapes &shapes)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const Shape &shape : shapes) {
+        const Box &b = shape.box;
+        if (b.empty())
+            continue;
+        const QRectF box(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+        const auto fillRounded = [&painter](const QRectF &r, qreal rx, qreal ry, const QColor &c) {
+            if (r.isEmpty())
+                return;
+            painter.setBrush(c);
+            if (rx > 0 && ry > 0)
+                painter.drawRoundedRect(r, std::min(rx, r.width() / 2), std::min(ry, r.height() / 2));
+            else
+                painter.drawRect(r);
+        };
+        if (shape.outlined && shape.outline != shape.fill) {
+            // The outline is one unit wide inside the box, as on the bitmap.
+            fillRounded(box, shape.rx, shape.ry, shape.outline);
+            fillRounded(box.adjusted(1, 1, -1, -1), shape.rx - 1, shape.ry - 1, shape.fill);
+        } else {
+            fillRounded(box, shape.rx, shape.ry, shape.fill);
+        }
+    }
+    painter.restore();
+}
+
+void paintJumper(QPainter &painter, const QRect &place, SetupCtrls::TOrientationType orientation, const Shapes &upright,
+                 bool withBackground)
+{
+    const QSize size = workSize(place.size(), orientation);
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.setTransform(turning(size, orientation), true);
+    painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+    paintShapes(painter, withBackground ? upright : Shapes(upright.begin() + 1, upright.end()));
+    painter.restore();
 }
 
 QImage turned(const QImage &work, TOrientationType orientation)

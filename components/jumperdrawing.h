@@ -10,10 +10,12 @@
 #include "components/setupctrls.h"
 #include "toolkit/types.h"
 
+#include <QColor>
 #include <QImage>
+#include <QTransform>
 #include <functional>
+#include <vector>
 
-class QColor;
 class QPainter;
 class QWidget;
 
@@ -49,9 +51,38 @@ QSize workSize(QSize control, SetupCtrls::TOrientationType orientation);
 // The control's background: its parent's colour on a radio panel, else the button face.
 tk::TColor backgroundOf(const QWidget *control);
 
-// Upright pictures; `work` already has its size. They draw without antialiasing.
+// The geometry of an upright picture: shapes painted in order over each other. A shape is a
+// rectangle, one with rounded corners (corner radii rx, ry) or an ellipse (radii of half the box),
+// filled, with a one-unit outline inside its box when `outlined`. The first shape is the background.
+struct Box
+{
+    int x1, y1, x2, y2;
+    bool empty() const { return x2 <= x1 || y2 <= y1; }
+};
+struct Shape
+{
+    Box box;
+    double rx, ry;
+    bool outlined;
+    QColor outline, fill;
+};
+using Shapes = std::vector<Shape>;
+Shapes twoPinShapes(QSize size, const Look &look, bool closed);
+Shapes threePinShapes(QSize size, const Look &look, SetupCtrls::TJumperState state);
+
+// Upright pictures on a bitmap; `work` already has its size. A pixel belongs to a shape when its
+// centre lies inside; no antialiasing.
 void drawTwoPin(QImage &work, const Look &look, bool closed);
 void drawThreePin(QImage &work, const Look &look, SetupCtrls::TJumperState state);
+
+// The same shapes as vectors through any painter (screen, PDF, printer), at any scale.
+void paintShapes(QPainter &painter, const Shapes &shapes);
+// From the upright picture's coordinates (of the given size) to the turned picture's.
+QTransform turning(QSize upright, SetupCtrls::TOrientationType orientation);
+// A jumper as vectors: the upright shapes turned by the orientation into `place` (the control's
+// rectangle in the painter's coordinates, its size already turned), with or without the background.
+void paintJumper(QPainter &painter, const QRect &place, SetupCtrls::TOrientationType orientation, const Shapes &upright,
+                 bool withBackground = true);
 
 // The work bitmap turned by the orientation, pixel by pixel.
 QImage turned(const QImage &work, SetupCtrls::TOrientationType orientation);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The main window's menus and the mode popup of the real program on the X server, used as a person
 # would: the menu bar holds File, Settings, Options and Help in that order, each opened by its
-# mnemonic, and File holds Exit alone; the help window opens by itself and its Start button (Return)
+# mnemonic, and File holds Jumper Card and Exit with a separator between; the help window opens by itself and its Start button (Return)
 # opens the "Mode Settings" popup pinned at the mode panel's place, moved as far as the board picture
 # moved to be centred; the popup stays when the mouse leaves it; choosing "RS 485 Two Wire Mode" in
 # its list puts the shunts on the drawn jumpers of that mode; Done closes it; File, Exit ends the
@@ -109,10 +109,10 @@ done
 [ "${menu_x[f]}" -lt "${menu_x[s]}" ] && [ "${menu_x[s]}" -lt "${menu_x[o]}" ] && [ "${menu_x[o]}" -lt "${menu_x[h]}" ] ||
   fail "the menus are not in the order File, Settings, Options, Help (left edges ${menu_x[f]}, ${menu_x[s]}, ${menu_x[o]}, ${menu_x[h]})"
 ok "the menu bar holds File, Settings, Options, Help, each opened by its mnemonic"
-row=$((menu_h[h] - menu_h[f]))
-[ "$row" -gt 0 ] && [ "${menu_h[f]}" -le $((row + 4)) ] ||
-  fail "File's menu is not one row high (File ${menu_h[f]} pixels, the two-row Help ${menu_h[h]})"
-ok "File's menu is one row high"
+# File: two rows as Help has, and a separator line between them.
+[ "${menu_h[f]}" -gt "${menu_h[h]}" ] && [ "${menu_h[f]}" -lt $((menu_h[h] * 3 / 2)) ] ||
+  fail "File's menu is not two rows and a separator high (File ${menu_h[f]} pixels, the two-row Help ${menu_h[h]})"
+ok "File's menu is two rows and a separator high"
 
 # Start in the help window opens the mode popup at the mode panel's place in the window, moved as the
 # board picture moved from its declared place to the centre of the window's outer bounds.
@@ -157,7 +157,7 @@ xdotool mousemove --window "$popup" $((client_w - 64 + 29)) $((client_h - 44 + 1
 wait_gone "$popup" || fail "Done did not close the popup"
 ok "Done closes the popup"
 
-# File holds Exit: its mnemonic ends the program.
+# File holds Exit: its mnemonic still ends the program.
 focus "$main"
 menu=$(open_menu alt+f) || exit 1
 xdotool key e

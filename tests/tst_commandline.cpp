@@ -46,6 +46,18 @@ private slots:
                                                << prefix + QStringLiteral("Unexpected value after '--version'.");
         QTest::newRow("Qt option without its value") << QStringList{"-platform"} << CommandLine::Error
                                                      << prefix + QStringLiteral("Missing value after '-platform'.");
+        QTest::newRow("--list-modes") << QStringList{"--list-modes"} << CommandLine::ListModes << QString();
+        QTest::newRow("--mode") << QStringList{"--mode", "RS 232 Mode"} << CommandLine::Mode << QString();
+        QTest::newRow("--card") << QStringList{"--card", "x.pdf"} << CommandLine::Card << QString();
+        QTest::newRow("--help beside --card") << QStringList{"--card", "x.pdf", "--help"} << CommandLine::Help << usage;
+        QTest::newRow("--channel without --card") << QStringList{"--channel", "A=RS 232 Mode"} << CommandLine::Error
+                                                  << prefix + QStringLiteral("--channel sets a channel of the card: it needs --card FILE.");
+        QTest::newRow("channel E") << QStringList{"--card", "x.pdf", "--channel", "E=RS 232 Mode"} << CommandLine::Error
+                                   << prefix + QStringLiteral("'--channel E=RS 232 Mode' names no channel: give L=NAME, where L is A, B, C or D.");
+        QTest::newRow("--mode and --card") << QStringList{"--mode", "x", "--card", "x.pdf"} << CommandLine::Error
+                                           << prefix + QStringLiteral("--list-modes, --mode and --card cannot be combined: choose one.");
+        QTest::newRow("--card with an empty name") << QStringList{"--card", ""} << CommandLine::Error
+                                                   << prefix + QStringLiteral("--card needs the name of the PDF file to write.");
         QTest::newRow("argument") << QStringList{"board.jpg"} << CommandLine::Error
                                   << prefix + QStringLiteral("Unexpected argument 'board.jpg'.");
     }
@@ -67,11 +79,25 @@ private slots:
         }
     }
 
+    // The card's channels: the letter in either case, the mode name as given (checked when used),
+    // in the order given.
+    void cardChannels()
+    {
+        const CommandLine command = app::parseCommandLine({"x", "--channel", "c=rs485 two wire mode", "--card", "out.pdf",
+                                                           "--channel", "A=Channel Disabled", "--channel", "C=x=y"});
+        QCOMPARE(command.action, CommandLine::Card);
+        QCOMPARE(command.file, QStringLiteral("out.pdf"));
+        const QList<QPair<int, QString>> channels{{2, "rs485 two wire mode"}, {0, "Channel Disabled"}, {2, "x=y"}};
+        QCOMPARE(command.channels, channels);
+    }
+
     void helpListsItsOptions()
     {
         const QString help = app::parseCommandLine({QStringLiteral("x"), QStringLiteral("-h")}).text;
         QVERIFY(help.contains(QLatin1String("\n  -h, --help ")));
         QVERIFY(help.contains(QLatin1String("\n  -v, --version ")));
+        for (const char *option : {"--list-modes ", "--mode NAME ", "--card FILE ", "--channel L=NAME "})
+            QVERIFY(help.contains(QLatin1String("\n  ") + QLatin1String(option)));
         QVERIFY(help.contains(QLatin1String(app::identity::summary)));
     }
 

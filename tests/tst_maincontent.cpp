@@ -44,7 +44,7 @@ private slots:
             QCOMPARE(component->objectName(), QLatin1String(meta->property(i).name()));
             held << component->objectName();
         }
-        QCOMPARE(held.size(), 50);
+        QCOMPARE(held.size(), 52); // with the File menu's Jumper Card entry and its separator
     }
 
     void declarationOrder()

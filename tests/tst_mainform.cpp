@@ -58,8 +58,15 @@ private slots:
         QCOMPARE(root->Items(0), form->File1);
         QCOMPARE(root->Items(1), form->Help1);
         QCOMPARE(form->File1->Caption(), QStringLiteral("&File"));
-        QCOMPARE(form->File1->Count(), 1);
-        QCOMPARE(form->File1->Items(0), form->Exit2);
+        // The jumper card, Ctrl+P, above a separator and Exit.
+        QCOMPARE(form->File1->Count(), 3);
+        QCOMPARE(form->File1->Items(0), form->JumperCard1);
+        QCOMPARE(form->JumperCard1->Caption(), QStringLiteral("&Jumper Card..."));
+        QCOMPARE(form->JumperCard1->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(form->File1->Items(1), form->N1);
+        QVERIFY(form->N1->action()->isSeparator());
+        QVERIFY(!form->JumperCard1->action()->isSeparator());
+        QCOMPARE(form->File1->Items(2), form->Exit2);
         QCOMPARE(form->Exit2->Caption(), QStringLiteral("&Exit"));
         QCOMPARE(form->Help1->Caption(), QStringLiteral("&Help"));
         QCOMPARE(form->Help1->Count(), 2);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The guide in a made-up language: a catalogue generated from the German one's source texts marks
 // and lengthens every text ("Setup" becomes "[Šéţûþ ~~]"). The real main window is walked with every
-// window the guide opens: the main window and its menus, each highlight's popup, the help, support
-// and cards windows, and the calibration and error boxes. Every visible text must be marked (none
+// window the guide opens: the main window and its menus, each highlight's popup, the help, support,
+// cards and jumper card windows, and the calibration and error boxes. Every visible text must be marked (none
 // left in English) and fit the room its control has under the control's font; the test lists all it
 // finds.
 #include "app/mainform.h"
@@ -163,7 +163,8 @@ public:
                                 .arg(where).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                                 .arg(w->parentWidget()->width()).arg(w->parentWidget()->height());
             if (auto *label = qobject_cast<QLabel *>(w)) {
-                const QString shown = label->text();
+                // A label with a buddy shows its mnemonic underlined, without the "&".
+                const QString shown = label->buddy() ? plainText(label->text()) : label->text();
                 text(where, shown);
                 const QRect room = label->contentsRect();
                 if (label->wordWrap()) {
@@ -308,6 +309,9 @@ private:
         sup->DisplayPCIClick(nullptr);
         QVERIFY(sup->PCIForm() && sup->PCIForm()->isVisible());
         walk.window(sup->PCIForm());
+        form->JumperCard1Click(nullptr);
+        QVERIFY(form->JumperCardForm() && form->JumperCardForm()->isVisible());
+        walk.window(form->JumperCardForm());
 
         // Every highlight's popup, pinned as a click pins it.
         for (TBoardHighlight *h : form->BoardImage1->findChildren<TBoardHighlight *>()) {

@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(sup->HelpForm()->DocumentText(),
                  THelpForm::Document(QStringLiteral("TOLVANE"), QStringLiteral("USB-PELLIX4"), true, true, false));
         QVERIFY(!sup->PCIForm());
-        QCOMPARE(form->File1->Count(), 1);
+        QCOMPARE(form->File1->Count(), 3); // the jumper card, a separator and Exit: no cards entry
         QTRY_VERIFY(sup->HelpForm()->isVisible());
 
         sup->HelpForm()->hide();

@@ -305,19 +305,24 @@ private:
         return somewhereIn(m_form->screen()->geometry());
     }
 
-    // File, Exit would end the program; the monkey treats its item as out of reach.
+    // File, Exit would end the program, and File, Jumper Card... opens a window whose Print and Save
+    // buttons reach the system's printers and the user's files: the monkey treats both items as out
+    // of reach.
+    bool outOfReach(const QAction *action) const
+    {
+        return action && (action == m_form->Exit2->action() || action == m_form->JumperCard1->action());
+    }
     bool onExit(QPoint p) const
     {
-        QAction *exit = m_form->Exit2->action();
         for (QWidget *w : visibleWindows())
             if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->geometry().contains(p))
-                return menu->actionAt(menu->mapFromGlobal(p)) == exit;
+                return outOfReach(menu->actionAt(menu->mapFromGlobal(p)));
         return false;
     }
     bool exitHighlighted() const
     {
         for (QWidget *w : visibleWindows())
-            if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->activeAction() == m_form->Exit2->action())
+            if (auto *menu = qobject_cast<QMenu *>(w); menu && outOfReach(menu->activeAction()))
                 return true;
         return false;
     }

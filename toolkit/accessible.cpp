@@ -198,33 +198,45 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object, s
     return nullptr;
 }
 
+int labelBeside(const QRect &control, const QList<QRect> &labels)
+{
+    const int middle = control.top() + control.height() / 2;
+    int best = -1;
+    int bestGap = control.height() + 1;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect &r = labels.at(i);
+        if (middle < r.top() || middle > r.bottom())
+            continue;
+        int gap;
+        if (r.left() > control.right())
+            gap = r.left() - control.right() - 1;
+        else if (r.right() < control.left())
+            gap = control.left() - r.right() - 1;
+        else
+            continue; // over the control, not beside it
+        if (gap < bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
 QString labelBeside(const QWidget *control)
 {
     const QWidget *parent = control ? control->parentWidget() : nullptr;
     if (!parent)
         return QString();
-    const QRect bounds = control->geometry();
-    const int middle = bounds.top() + bounds.height() / 2;
-    const TLabel *best = nullptr;
-    int bestGap = bounds.height() + 1;
-    const QList<TLabel *> labels = parent->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const TLabel *label : labels) {
-        const QRect r = label->geometry();
-        if (middle < r.top() || middle > r.bottom() || label->text().isEmpty())
+    QList<const TLabel *> labels;
+    QList<QRect> places;
+    for (const TLabel *label : parent->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty())
             continue;
-        int gap;
-        if (r.left() > bounds.right())
-            gap = r.left() - bounds.right() - 1;
-        else if (r.right() < bounds.left())
-            gap = bounds.left() - r.right() - 1;
-        else
-            continue; // over the control, not beside it
-        if (gap < bestGap) {
-            best = label;
-            bestGap = gap;
-        }
+        labels.append(label);
+        places.append(label->geometry());
     }
-    return best ? stripMnemonics(best->text()) : QString();
+    const int best = labelBeside(control->geometry(), places);
+    return best >= 0 ? stripMnemonics(labels.at(best)->text()) : QString();
 }
 
 QWidget *firstFocusable(QWidget *container)

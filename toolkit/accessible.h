@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <initializer_list>
 
@@ -41,6 +43,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object, s
 // control's middle row and whose nearer side lies at most the control's height away from the
 // control's left or right side; the nearest wins. Empty when there is none.
 QString labelBeside(const QWidget *control);
+// The same rule over places: the index of the label place beside the control's place, or -1.
+int labelBeside(const QRect &control, const QList<QRect> &labels);
 
 // The first descendant of container, in focus order, that takes the focus by Tab and can take it now
 // (enabled, not hidden within the container); none when there is none.

@@ -56,6 +56,8 @@ void TMenuItem::setShortCut(const QKeySequence &keys)
 void TMenuItem::syncAction()
 {
     m_action->setText(m_caption);
+    // A caption of a single dash makes the item a separator line.
+    m_action->setSeparator(m_caption == QLatin1String("-"));
     m_action->setCheckable(m_checked);
     m_action->setChecked(m_checked);
     if (m_menu)

@@ -28,6 +28,7 @@ public:
     explicit TMenuItem(QObject *owner = nullptr);
     ~TMenuItem() override;
 
+    // "-" makes the item a separator.
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
     bool Checked() const { return m_checked; }

@@ -103,7 +103,8 @@ void useTranslator(QTranslator *translator, const QString &language)
 
 QString translateDeclared(const QString &context, const QString &property, const QString &source)
 {
-    if (source.isEmpty())
+    // A menu item's "-" is a separator line, not a text.
+    if (source.isEmpty() || source == QLatin1String("-"))
         return source;
     if (state().observer)
         state().observer(context, property, source);

@@ -9,6 +9,8 @@
 #   docs/help.png         the help window
 #   docs/support.png      the technical support window
 #   docs/jumpers.png      the jumper demo (tools/jumper_demo.cpp): both jumper kinds in every state
+#   docs/jumper-card-window.png  the Jumper Card window (Ctrl+P), channel C set to RS 485 Four Wire Mode-TERM
+#   docs/jumper-card.png  a card written by --card, rendered from the PDF with pdftoppm
 #
 #   tools/screenshots.sh [BUILD_DIR]      (default build/)
 #
@@ -122,8 +124,27 @@ xdotool key t
 tech=$(window '^Technical Support$')
 sleep 0.4
 import -window "$tech" -frame docs/support.png 2>/dev/null || import -window "$tech" docs/support.png
+
+# The Jumper Card window from Ctrl+P in the main window; channel C's list (Alt+C) set to the mode
+# above the last, RS 485 Four Wire Mode-TERM.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers ctrl+p
+card=$(window '^Jumper Card$')
+xdotool windowactivate --sync "$card"
+sleep 0.4
+xdotool key --clearmodifiers alt+c
+xdotool key End Up
+sleep 1
+import -window "$card" -frame docs/jumper-card-window.png 2>/dev/null || import -window "$card" docs/jumper-card-window.png
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+
+# A card from the terminal, as a picture of its PDF.
+"$build/app/Settings" --card /tmp/jumper-card.pdf --channel "B=RS 422 Mode" --channel "C=RS 485 Four Wire Mode-TERM" \
+  --channel "D=RS 485 Two Wire Mode"
+pdftoppm -r 90 -png -singlefile /tmp/jumper-card.pdf /tmp/jumper-card
+convert /tmp/jumper-card.png -bordercolor '#999999' -border 1 docs/jumper-card.png
+rm -f /tmp/jumper-card.pdf /tmp/jumper-card.png
 
 # The jumper demo in its window.
 "$build/tools/jumper-demo" >/dev/null 2>&1 &
@@ -156,4 +177,4 @@ xdotool mousemove 10 2000
 sleep 0.5
 grab docs/mainwindow@2x.png
 echo "screenshots: docs/mainwindow.png docs/mainwindow@2x.png docs/highlights.png docs/mode-popup.png docs/help.png"\
-  "docs/support.png docs/jumpers.png"
+  "docs/support.png docs/jumpers.png docs/jumper-card-window.png docs/jumper-card.png"

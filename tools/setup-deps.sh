@@ -21,6 +21,10 @@ packages=(
   # Qt's Wayland plugin
   mutter kwin-wayland xwayland qt6-wayland python3
   orca # the screen reader itself, which says what it would speak into its debug file (e2e_orca.sh)
+  # the jumper card printed through a real, private CUPS scheduler with a queue that writes to a file
+  # (cupsd, lpadmin; tests/e2e_jumpercard.sh), and its PDFs read back (pdftotext, pdfinfo, pdfimages,
+  # pdftoppm); libcups is what Qt's print support talks to
+  cups cups-client poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,113 @@
 %2.
 
 Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language;
+case, spaces and dashes do not matter ("rs485 two wire mode-term"). These
+options need no display. Wrong use ends with exit code 2, a file that cannot
+be written with exit code 1.
+
+Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>Aufruf: %1 [Optionen]
+%2.
+
+Optionen:
+  -h, --help          Zeigt diese Hilfe und endet.
+  -v, --version       Zeigt die Version und endet.
+  --list-modes        Gibt die sieben Betriebsarten aus, eine je Zeile, und endet.
+  --mode NAME         Gibt aus, wie die Jumper eines Kanals für die Betriebsart NAME
+                      gesetzt werden, mit einer Textzeichnung beider Jumperblöcke,
+                      und endet.
+  --card DATEI        Schreibt die Jumper-Karte, eine Seite, als PDF nach DATEI und
+                      endet.
+  --channel L=NAME    Mit --card: Kanal L (A, B, C oder D) erhält die Betriebsart
+                      NAME; mehrfach möglich. Nicht genannte Kanäle erhalten RS 232 Modus.
+
+Eine Betriebsart NAME ist eine von --list-modes, englisch oder in der Sprache des
+Benutzers; Groß- und Kleinschreibung, Leerzeichen und Bindestriche zählen nicht
+(„rs485 zweidraht modus-term“). Diese Optionen brauchen keine Anzeige. Falscher
+Aufruf endet mit Exit-Code 2, eine Datei, die sich nicht schreiben lässt, mit Exit-Code 1.
+
+Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfalls angenommen.
+
+Das Programm platziert seine Popups selbst, was nur X11 erlaubt. Sofern -platform oder
+QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server angeboten wird
+(DISPLAY), auch in einer Wayland-Sitzung, und nur ohne einen solchen unter Wayland; dort
+platziert der Compositor seine Fenster und Popups.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes, --mode und --card lassen sich nicht verbinden: bitte eine davon wählen.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="88"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel setzt einen Kanal der Karte: es braucht --card DATEI.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="98"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="105"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>„--channel %1“ nennt keinen Kanal: L=NAME angeben, wobei L A, B, C oder D ist.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="145"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="233"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="237"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="25"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“. Die Betriebsarten sind:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="27"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). Die Betriebsarten sind:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="99"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
   -h, --help     Displays this help and exits.
   -v, --version  Displays the version and exits.
 
@@ -24,7 +131,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>Aufruf: %1 [Optionen]
+        <translation type="vanished">Aufruf: %1 [Optionen]
 %2.
 
 Optionen:
@@ -39,31 +146,45 @@ QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server
 platziert der Compositor seine Fenster und Popups.
 </translation>
     </message>
+</context>
+<context>
+    <name>JumperCard</name>
     <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
+        <location filename="../app/jumpercard.cpp" line="272"/>
+        <location filename="../app/jumpercard.cpp" line="276"/>
+        <source>open</source>
+        <translation>offen</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="170"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
+        <location filename="../app/jumpercard.cpp" line="275"/>
+        <source>closed</source>
+        <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="174"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
+        <location filename="../app/jumpercard.cpp" line="343"/>
+        <source>Jumper Card</source>
+        <translation>Jumper-Karte</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="372"/>
+        <source>Channel %1: %2</source>
+        <translation>Kanal %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="431"/>
+        <source>the card could not be painted</source>
+        <translation>die Karte konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="57"/>
+        <location filename="../app/commandline.cpp" line="69"/>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="60"/>
+        <location filename="../app/commandline.cpp" line="72"/>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
@@ -99,12 +220,12 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="33"/>
+        <location filename="../app/settings.cpp" line="34"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 Einstellungshilfe</translation>
     </message>
     <message>
-        <location filename="../app/settings.cpp" line="110"/>
+        <location filename="../app/settings.cpp" line="119"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -190,66 +311,125 @@ platziert der Compositor seine Fenster und Popups.
     </message>
 </context>
 <context>
+    <name>TJumperCardForm</name>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="24"/>
+        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <source>Jumper Card</source>
+        <translation>Jumper-Karte</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="36"/>
+        <source>Channel &amp;%1:</source>
+        <translation>Kanal &amp;%1:</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="54"/>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="58"/>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="62"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="109"/>
+        <source>Print the Jumper Card</source>
+        <translation>Jumper-Karte drucken</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <source>The card could not be printed on %1.</source>
+        <translation>Die Karte konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="127"/>
+        <source>Save the Jumper Card as PDF</source>
+        <translation>Jumper-Karte als PDF speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="128"/>
+        <source>jumper-card.pdf</source>
+        <translation>jumper-karte.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="128"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercardform.cpp" line="135"/>
+        <source>The card could not be saved as %1: %2</source>
+        <translation>Die Karte konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
-        <location filename="../app/mainform.cpp" line="87"/>
-        <source>%1 jumper, channels %2</source>
-        <translation>Jumper %1, Kanäle %2</translation>
-    </message>
-    <message>
-        <location filename="../app/mainform.cpp" line="90"/>
-        <source>Mode jumper, channels %1</source>
-        <translation>Betriebsart-Jumper, Kanäle %1</translation>
-    </message>
-    <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/channelmodes.cpp" line="63"/>
         <source>232 side</source>
         <translation>Seite 232</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="92"/>
+        <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>Seite 422/485</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="96"/>
-        <source>Mode</source>
-        <translation>Betriebsart</translation>
-    </message>
-    <message>
-        <location filename="../app/mainform.cpp" line="144"/>
-        <source>No mode</source>
-        <translation>Keine Betriebsart</translation>
-    </message>
-    <message>
-        <location filename="../app/mainform.cpp" line="151"/>
+        <location filename="../app/channelmodes.cpp" line="78"/>
         <source>all two-pin jumpers open</source>
         <translation>alle zweipoligen Jumper offen</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="153"/>
+        <location filename="../app/channelmodes.cpp" line="80"/>
         <source>close %1</source>
         <translation>%1 schließen</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="155"/>
+        <location filename="../app/channelmodes.cpp" line="82"/>
         <source>close %1 and %2</source>
         <translation>%1 und %2 schließen</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="158"/>
+        <location filename="../app/channelmodes.cpp" line="85"/>
         <source>mode jumper open</source>
         <translation>Betriebsart-Jumper offen</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="159"/>
+        <location filename="../app/channelmodes.cpp" line="86"/>
         <source>mode jumper on the %1</source>
         <translation>Betriebsart-Jumper auf %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="160"/>
+        <location filename="../app/channelmodes.cpp" line="87"/>
         <source>%1: %2, %3.</source>
         <translation>%1: %2, %3.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="88"/>
+        <source>%1 jumper, channels %2</source>
+        <translation>Jumper %1, Kanäle %2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="91"/>
+        <source>Mode jumper, channels %1</source>
+        <translation>Betriebsart-Jumper, Kanäle %1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="97"/>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location filename="../app/mainform.cpp" line="161"/>
+        <source>No mode</source>
+        <translation>Keine Betriebsart</translation>
     </message>
 </context>
 <context>
@@ -716,6 +896,15 @@ platziert der Compositor seine Fenster und Popups.
         <source>&amp;File</source>
         <comment>Caption</comment>
         <translation>&amp;Datei</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm/MainMenu1/File1/JumperCard1</name>
+    <message>
+        <location filename="../build/tools/resources/template.json"/>
+        <source>&amp;Jumper Card...</source>
+        <comment>Caption</comment>
+        <translation>&amp;Jumper-Karte...</translation>
     </message>
 </context>
 <context>

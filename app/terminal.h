@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The guide's answer in a terminal: the command line's ListModes, Mode and Card actions, run before
+// any window and without a display. Everything they print comes from the jumper card's reading of the
+// description (jumpercard.h), the same as the card and the popup show.
+#pragma once
+
+#include "app/commandline.h"
+
+namespace app {
+
+struct TerminalOutput
+{
+    int exitCode = 0; // 0 done, 1 the file could not be written, 2 wrong use
+    QString out;      // for standard output
+    QString err;      // for standard error
+};
+
+// Runs a terminal action. Unknown mode names end with exit code 2 and the list of modes; nothing is
+// written then. The card's PDF is painted on the application object of the process, or, when there is
+// none, on a GUI application of the offscreen platform made for it.
+TerminalOutput runTerminal(const CommandLine &command, bool unicode);
+
+// Whether the terminal takes UTF-8: the first of LC_ALL, LC_CTYPE and LANG that is set names it.
+bool utf8Locale(const QString &lcAll, const QString &lcCtype, const QString &lang);
+bool utf8Locale();
+
+} // namespace app
