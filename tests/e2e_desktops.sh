@@ -37,20 +37,23 @@ trap 'kill ${settings_pid:-} ${other_pid:-} 2>/dev/null; desktop_stop' EXIT
 layout() {
   geometry "$1"
   local left=$(((frame_w - board_w) / 2)) top=$(((frame_h - board_h) / 2)) bar
-  # The board sits below the menu bar: its top is where the client area's content starts.
-  bar=$(menubar_height "$1")
+  # The board sits below the menu bar: its top is where the client area's content starts. The
+  # measure runs in a subshell, where fail ends only that subshell: its failure ends the check here.
+  bar=$(menubar_height "$1") || exit 1
   board_x=$((client_x + left)) board_y=$((client_y + bar + top))
   dx=$((left - board_design_left)) dy=$((top - board_design_top))
 }
 
 # menubar_height MAIN-ID: the height of the menu bar, measured from the main window's picture (the
-# first row below it that is the window's white).
+# first row below it that is the window's white). A window whose white starts higher than a line of
+# captions could have (10 pixels) has no menu bar: that fails, as does a top without the white.
 menubar_height() {
   local shot=${TMPDIR:-/tmp}/desktops-e2e.$$.png y
-  import -window "$1" "$shot" 2>/dev/null || fail "could not capture the main window"
+  import -window "$1" "$shot" 2>/dev/null || fail "[$session] could not capture the main window"
   y=$(convert "$shot" -crop 1x80+2+0 txt:- | awk -F'[,:]' '/#FFFFFF/ {print $2; exit}')
   rm -f "$shot"
-  [ -n "$y" ] || fail "no menu bar found on the main window"
+  [ -n "$y" ] || fail "[$session] no menu bar found on the main window: none of its top 80 rows is its white"
+  [ "$y" -ge 10 ] || fail "[$session] no menu bar on the main window: its white starts at row $y"
   echo "$y"
 }
 

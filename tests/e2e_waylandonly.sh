@@ -3,9 +3,11 @@
 # The real program in a Wayland session without any X server (GNOME's mutter with --no-x11), started
 # as the session starts programs (WAYLAND_DISPLAY set, no DISPLAY, no QT_QPA_PLATFORM): it runs on
 # Wayland and says in one line on standard error that the compositor places the popups; its main
-# window is maximised and shows the board; hovering a mode highlight opens a popup and leaving closes
-# it; closing the window ends it with exit code 0. The session is a nested mutter drawn into a
-# private Xvfb, so that its picture is taken and its pointer and keys driven from there.
+# window is maximised and shows the board, and the help window opens by itself; hovering a mode
+# highlight opens its Mode Settings popup and leaving closes it; closing the window ends it with exit
+# code 0. The session is a nested mutter drawn into a private Xvfb, so that its picture is taken and
+# its pointer and keys driven from there. The windows are told apart by what they draw: the help
+# window by its text box, the Mode Settings popup by its panel's jumpers.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib_e2e.sh"
@@ -15,6 +17,14 @@ passed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
 board_w=600 board_h=574
 mode_highlight=(108 95 62 111)
+# mutter draws no frames round Wayland windows, so Qt draws its own: a border of 3 pixels round the
+# client area, under a title bar.
+decoration=3
+# The help window's text box: a frame of #B8B8B8 round its text, as wide as the window's client
+# area (488 pixels on this 1280x1024 screen, as on X11).
+help_box_w=488
+# The Mode Settings panel's jumpers (two three-pin and ten two-pin): 26 pins, each a 6x6 yellow dot.
+mode_pins=26
 
 shot=${TMPDIR:-/tmp}/waylandonly-e2e.$$
 log=$shot.log
@@ -43,12 +53,17 @@ on_host() { DISPLAY=$host "$@"; }
 picture() { on_host import -window root "$shot.$1.png" 2>/dev/null || fail "could not photograph the session"; }
 # colour NAME X Y: "r,g,b" of a point of a picture.
 colour() { convert "$shot.$1.png" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:; }
-# changed A B GEOMETRY: the number of pixels that differ between two pictures within GEOMETRY.
-changed() {
-  convert "$shot.$1.png" -crop "$3" +repage "$shot.a.png"
-  convert "$shot.$2.png" -crop "$3" +repage "$shot.b.png"
-  compare -metric AE "$shot.a.png" "$shot.b.png" null: 2>&1 | awk 'NR == 1 {print int($1)}'
+# pieces NAME COLOUR MIN-AREA: the bounding boxes (WxH+X+Y) of the connected areas of exactly COLOUR
+# in a picture that have at least MIN-AREA pixels, one a line.
+pieces() {
+  convert "$shot.$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -define connected-components:verbose=true -define connected-components:area-threshold="$3" \
+    -connected-components 8 null: | awk '$NF == "srgb(255,255,255)" {print $2}'
 }
+# help_box NAME: the help window's text box on a picture (WxH+X+Y), or nothing.
+help_box() { pieces "$1" '#B8B8B8' 100 | awk -F'[x+]' -v w="$help_box_w" '$1 == w && $2 >= 100' | head -n 1; }
+# mode_pins NAME: the number of jumper pins on a picture, and the width they span.
+mode_pins() { pieces "$1" '#FFFF00' 20 | awk -F'[x+]' '$1 == 6 && $2 == 6 {n++; if (!n0++ || $3 < lo) lo = $3; if ($3 + 6 > hi) hi = $3 + 6} END {print n + 0, hi - lo}'; }
 
 "$bin" >"$log" 2>&1 &
 settings_pid=$!
@@ -60,10 +75,22 @@ for _ in $(seq 100); do
   picture start
   [ "$(colour start 10 1010)" = 255,255,255 ] && [ "$(colour start 1270 1010)" = 255,255,255 ] && break
 done
-sleep 2 # the help window opens by itself
-picture start
+# The help window opens by itself once the guide is idle.
+box=''
+for _ in $(seq 50); do
+  picture start
+  box=$(help_box start)
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || fail "the help window did not open: no text box ${help_box_w} pixels wide framed in #B8B8B8 on the screen"
+ok "the help window opens by itself, its text box at $box"
 for point in "10 1010" "1270 1010" "1270 120" "10 120"; do
   [ "$(colour start $point)" = 255,255,255 ] || fail "the main window does not cover the screen at $point: not maximised"
+done
+# Qt's own border, left and right of the maximised window's client area.
+for x in 0 $((decoration - 1)) $((1280 - decoration)) 1279; do
+  [ "$(colour start $x 1010)" = 239,239,239 ] || fail "no border drawn by Qt at column $x: $(colour start $x 1010)"
 done
 
 # The board: found on the picture as the first pixel that is not the window's white along a row and a
@@ -71,8 +98,10 @@ done
 board_x=$(convert "$shot.start.png" -crop 1280x1+0+560 txt:- | awk -F'[,:]' 'NR > 1 && $1 > 20 && !/#FFFFFF/ {print $1; exit}')
 board_y=$(convert "$shot.start.png" -crop 1x1024+$((board_x + 300))+100 txt:- | awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ {print $2 + 100; exit}')
 [ -n "$board_x" ] && [ -n "$board_y" ] || fail "no board on the main window"
-[ "$board_x" -eq $(((1280 - board_w) / 2 + 3)) ] || [ "$board_x" -eq $(((1280 - board_w) / 2)) ] ||
-  fail "the board is not centred across the screen (left edge at $board_x)"
+# The board is centred across the window's outer bounds, its frame included (here the whole width of
+# the screen), and placed in the client area, which starts after Qt's border: 3 + (1280 - 600) / 2.
+[ "$board_x" -eq $((decoration + (1280 - board_w) / 2)) ] ||
+  fail "the board's left edge is at $board_x, not at $((decoration + (1280 - board_w) / 2)): not centred across the window"
 IFS=, read -r r g b < <(convert "$shot.start.png" -crop 200x200+$((board_x + 200))+$((board_y + 187)) -scale '1x1!' \
   -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
 [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "the middle of the board is not green ($r,$g,$b)"
@@ -90,9 +119,9 @@ y=$((board_y + mode_highlight[1] + mode_highlight[3] / 2))
 on_host xdotool mousemove $((board_x - 60)) "$y"
 sleep 1
 picture before
-# The compositor places the popup: anywhere on the screen but the board, where only the highlights'
-# looks change. It is seen as a large change of the picture beside the board.
-beside="$((board_x - 10))x1024+0+0"
+read -r pins _ < <(mode_pins before)
+[ "$pins" -eq 0 ] || fail "jumper pins on the screen before the hover: $pins"
+# The compositor places the popup anywhere on the screen: it is found by its panel's jumpers.
 # slide FROM TO: moves the pointer along the highlight's row in steps of 4 pixels.
 slide() {
   for x in $(seq "$1" $(($2 > $1 ? 4 : -4)) "$2"); do
@@ -100,25 +129,25 @@ slide() {
     sleep 0.01
   done
 }
-# beside_board CHANGED LIMIT: waits up to 5 s until the picture beside the board differs from the one
-# before the hover in more pixels than LIMIT (CHANGED "more") or fewer ("fewer"); returns 1 if not.
-beside_board() {
-  local count
+# mode_popup PINS: waits up to 5 s until the screen shows PINS jumper pins (the Mode Settings panel's
+# all, within its width of 225 pixels; or 0); returns 1 if not.
+mode_popup() {
+  local span
   for _ in $(seq 25); do
     sleep 0.2
     kill -0 "$settings_pid" 2>/dev/null || { wait "$settings_pid"; fail "the program ended with exit code $?: $(cat "$log")"; }
     picture now
-    count=$(changed before now "$beside")
-    if [ "$1" = more ]; then [ "$count" -gt "$2" ] && return 0; else [ "$count" -lt "$2" ] && return 0; fi
+    read -r pins span < <(mode_pins now)
+    [ "$pins" -eq "$1" ] && { [ "$1" -eq 0 ] || [ "$span" -le 225 ]; } && return 0
   done
   return 1
 }
 middle=$((board_x + mode_highlight[0] + mode_highlight[2] / 2))
 slide $((board_x - 60)) "$middle"
-beside_board more 10000 || fail "hovering the mode highlight opened no popup"
-ok "hovering a mode highlight opens a popup"
+mode_popup "$mode_pins" || fail "hovering the mode highlight opened no Mode Settings popup: $pins jumper pins on the screen, not $mode_pins"
+ok "hovering a mode highlight opens the Mode Settings popup, its $mode_pins jumper pins on the screen"
 slide "$middle" $((board_x - 60))
-beside_board fewer 1000 || fail "leaving the mode highlight did not close its popup"
+mode_popup 0 || fail "leaving the mode highlight did not close its popup: $pins jumper pins still on the screen"
 ok "leaving the highlight closes the popup"
 
 # Closing the main window (the compositor's Alt+F4 on the window that has the keyboard).

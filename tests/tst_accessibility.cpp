@@ -279,6 +279,19 @@ private slots:
         QCOMPARE(iface->child(1)->object(), m_form->ModeCombo->lineEdit());
         QCOMPARE(iface->indexOfChild(iface->child(1)), 1);
 
+        // An item longer than the field (a long translation): the field shows its start and the
+        // tooltip shows it whole; the screen reader gets it whole as the value, under the same
+        // name, and no description that says it again.
+        TComboBox *combo = m_form->ModeCombo;
+        const QString longItem = QStringLiteral("RS 485 Four Wire Mode with the termination resistors of both pairs in");
+        QVERIFY(!combo->TextFits(longItem));
+        combo->setItems({QStringLiteral("RS 232 Mode"), longItem});
+        combo->setItemIndex(1);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Mode"));
+        QCOMPARE(iface->text(QAccessible::Value), longItem);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        QCOMPARE(iface->child(1)->text(QAccessible::Value), longItem);
+
         // Without a name of its own, a list takes its buddy label's text, mnemonic mark removed.
         TComboBox other(m_form->client());
         auto *label = new TLabel(m_form->client());

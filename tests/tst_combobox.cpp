@@ -5,7 +5,10 @@
 #include "toolkit/combobox.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 class TestComboBox : public QObject
@@ -182,6 +185,95 @@ private slots:
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(changes, typed);
         QCOMPARE(combo->ItemIndex(), 3);
+    }
+
+    // The box keeps its width; its dropped-down list grows to the longest item, from the box's edge
+    // outwards, kept on the screen.
+    void theDroppedDownListHoldsItsLongestItem_data()
+    {
+        QTest::addColumn<QString>("longest");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const QString longItem = QStringLiteral("An item far longer than the box that shows it, and longer still");
+        QTest::newRow("items that fit keep the box's width") << QStringLiteral("Delta") << "left" << Qt::LeftToRight;
+        QTest::newRow("grows to the right") << longItem << "left" << Qt::LeftToRight;
+        QTest::newRow("at the screen's right edge, grows to the left") << longItem << "right" << Qt::LeftToRight;
+        QTest::newRow("right to left, grows to the left") << longItem << "right" << Qt::RightToLeft;
+        QTest::newRow("right to left at the screen's left edge") << longItem << "left" << Qt::RightToLeft;
+    }
+    void theDroppedDownListHoldsItsLongestItem()
+    {
+        QFETCH(QString, longest);
+        QFETCH(QString, where);
+        QFETCH(Qt::LayoutDirection, direction);
+        const QRect screen = window->screen()->availableGeometry();
+        window->setLayoutDirection(direction);
+        window->move(where == QLatin1String("left") ? screen.left() : screen.right() - window->frameGeometry().width() + 1,
+                     screen.top() + 40);
+        QTRY_COMPARE(window->frameGeometry().x(), where == QLatin1String("left") ? screen.left() : screen.right() - window->frameGeometry().width() + 1);
+        combo->setItems({QStringLiteral("Alpha"), longest, QStringLiteral("Gamma")});
+        combo->setItemIndex(0);
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect list = view->window()->geometry();
+        const QModelIndex index = view->model()->index(1, 0);
+        const int needed = view->sizeHintForIndex(index).width();
+        const QRect row = view->visualRect(index).intersected(view->viewport()->rect());
+        QVERIFY2(row.width() >= needed, qPrintable(QStringLiteral("the longest row shows %1 pixels of the %2 it needs").arg(row.width()).arg(needed)));
+        QVERIFY(screen.contains(list));
+        QCOMPARE(combo->size(), box.size());
+        if (longest == QLatin1String("Delta"))
+            QCOMPARE(list.width(), box.width());
+        else if (direction == Qt::LeftToRight)
+            QCOMPARE(list.left(), box.left() + list.width() - 1 <= screen.right() ? box.left() : screen.right() - list.width() + 1);
+        else
+            QCOMPARE(list.right(), box.right() - list.width() + 1 >= screen.left() ? box.right() : screen.left() + list.width() - 1);
+        combo->hidePopup();
+        QTRY_VERIFY(!view->isVisible());
+    }
+
+    // The field keeps the box's width: a text it cuts off shows whole as its tooltip, over the field
+    // and over the arrow; a text that fits shows none.
+    void aTextTheFieldCutsOffShowsWholeAsTheTooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("fits") << QStringLiteral("Gamma") << false;
+        QTest::newRow("an item too long") << QStringLiteral("An item far longer than the box that shows it") << true;
+        QTest::newRow("typed text too long") << QStringLiteral("typed text that is far longer than the field is") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void aTextTheFieldCutsOffShowsWholeAsTheTooltip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tip);
+        combo->setItems({QStringLiteral("Alpha"), QStringLiteral("Gamma"), QStringLiteral("An item far longer than the box that shows it")});
+        if (QTest::currentDataTag() == QLatin1String("typed text too long"))
+            type(text);
+        else
+            combo->setText(text);
+        QCOMPARE(combo->Text(), text);
+        const int advance = combo->fontMetrics().horizontalAdvance(text);
+        // The line edit's own room: its contents, 2 pixels in on each side, and the cursor's pixel.
+        QCOMPARE(advance + 1 > combo->lineEdit()->contentsRect().width() - 4, tip);
+        for (QWidget *over : {static_cast<QWidget *>(combo->lineEdit()), static_cast<QWidget *>(combo)}) {
+            const QPoint at(over->width() - 3, over->height() / 2);
+            QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+            QApplication::sendEvent(over, &help);
+            QCOMPARE(QToolTip::isVisible(), tip);
+            if (tip)
+                QCOMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
+        }
+        // The description's own tooltip is left as it is.
+        combo->setToolTip(QStringLiteral("Choose a letter"));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), combo->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(combo, &help);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Choose a letter"));
+        QToolTip::hideText();
     }
 };
 

@@ -2,9 +2,10 @@
 // The guide in a made-up language: a catalogue generated from the German one's source texts marks
 // and lengthens every text ("Setup" becomes "[Šéţûþ ~~]"). The real main window is walked with every
 // window the guide opens: the main window and its menus, each highlight's popup, the help, support,
-// cards and jumper card windows, and the calibration and error boxes. Every visible text must be marked (none
-// left in English) and fit the room its control has under the control's font; the test lists all it
-// finds.
+// cards and jumper card windows, and the calibration and error boxes. Every visible text must be
+// marked (none left in English) and fit the room its control has under the control's font (a
+// drop-down list's items: in its field, or whole as the field's tooltip, and in its dropped-down
+// list); the test lists all it finds. English and German are walked in the designed sizes too.
 #include "app/mainform.h"
 #include "components/helpform.h"
 #include "components/pciform.h"
@@ -20,6 +21,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +34,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QRegularExpression>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -133,6 +137,8 @@ class Walker
 public:
     QStringList problems;
     bool findEnglish = true;
+    // Whether the designed sizes must hold every text as they are, with no help for a longer one.
+    bool designedSizes = false;
 
     void text(const QString &where, const QString &shown)
     {
@@ -177,26 +183,78 @@ public:
                 text(where, button->text());
                 buttonFits(where, button);
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-                QStyleOptionComboBox option;
-                option.initFrom(combo);
-                option.editable = combo->isEditable();
-                const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                                   QStyle::SC_ComboBoxEditField, combo);
-                for (int i = 0; i < combo->count(); ++i) {
+                for (int i = 0; i < combo->count(); ++i)
                     text(where + QStringLiteral(" item %1").arg(i), combo->itemText(i));
-                    // The list shows an item at least as wide as the field.
-                    fits(where + QStringLiteral(" item %1").arg(i), combo->itemText(i),
-                         fm.horizontalAdvance(combo->itemText(i)), qMax(field.width(), combo->view()->sizeHintForColumn(0)));
-                }
-                // The chosen item in the field itself.
-                fits(where + QStringLiteral(" field"), combo->currentText(), fm.horizontalAdvance(combo->currentText()) - 2,
-                     field.width());
+                comboFits(where, combo);
             } else if (auto *memo = qobject_cast<TMemo *>(w)) {
                 text(where, memo->toPlainText());
             } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
                 menu(where, bar->actions());
             }
         }
+    }
+
+    // Every item of a drop-down list box, chosen into its field and as a row of its dropped-down
+    // list. In the field: the text room of the box's line edit (2 pixels inside its contents on each
+    // side, and a pixel for the cursor after the text); an item that does not fit there must show
+    // whole as the tooltip over the field, and be the box's whole value for a screen reader, whose
+    // name stays the box's own. In the list, dropped down as the user drops it: every row as wide as
+    // its item needs. With designedSizes, every item fits the field and the list keeps the box's
+    // width.
+    void comboFits(const QString &where, QComboBox *combo)
+    {
+        QLineEdit *edit = combo->lineEdit();
+        if (!edit) {
+            problems << QStringLiteral("%1: a drop-down list without a field, which this walk does not measure").arg(where);
+            return;
+        }
+        const int chosen = combo->currentIndex();
+        const QFontMetrics fm(combo->font());
+        const QString name = QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString item = combo->itemText(i);
+            const QString at = where + QStringLiteral(" field with item %1").arg(i);
+            combo->setCurrentIndex(i);
+            const int room = edit->contentsRect().width() - 2 * 2;
+            if (fm.horizontalAdvance(item) + 1 <= room)
+                continue;
+            if (designedSizes) {
+                fits(at, item, fm.horizontalAdvance(item) + 1, room);
+                continue;
+            }
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(edit, &help);
+            if (!QToolTip::isVisible() || QToolTip::text() != item)
+                problems << QStringLiteral("cut off without a tooltip: %1: \"%2\" needs %3 pixels, has %4; the tooltip shows \"%5\"")
+                                .arg(at, item).arg(fm.horizontalAdvance(item) + 1).arg(room)
+                                .arg(QToolTip::isVisible() ? QToolTip::text() : QString());
+            QToolTip::hideText();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+            if (iface->text(QAccessible::Value) != item || iface->text(QAccessible::Name) != name)
+                problems << QStringLiteral("read otherwise: %1: the screen reader gets \"%2\" as \"%3\"")
+                                .arg(at, iface->text(QAccessible::Name), iface->text(QAccessible::Value));
+        }
+        combo->setCurrentIndex(chosen);
+
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        if (!QTest::qWaitFor([&] { return list->isVisible(); })) {
+            problems << QStringLiteral("%1: the list did not drop down").arg(where);
+            return;
+        }
+        const QWidget *dropped = list->window();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            const QRect row = list->visualRect(index).intersected(list->viewport()->rect());
+            fits(where + QStringLiteral(" dropped-down list item %1").arg(i), combo->itemText(i),
+                 list->sizeHintForIndex(index).width(), row.width());
+        }
+        if (!dropped->screen()->availableGeometry().contains(dropped->geometry()))
+            problems << QStringLiteral("%1: the dropped-down list leaves the screen").arg(where);
+        if (designedSizes && dropped->width() != combo->width())
+            problems << QStringLiteral("%1: the dropped-down list is %2 pixels wide, not the box's %3")
+                            .arg(where).arg(dropped->width()).arg(combo->width());
+        combo->hidePopup();
     }
 
     // A push button's caption fits the contents area inside its bevel.
@@ -282,6 +340,20 @@ private slots:
         tk::useTranslator(nullptr, QString());
         Walker walk;
         walk.findEnglish = false;
+        walk.designedSizes = true;
+        walkGuide(walk);
+        tk::useTranslator(&translator, QStringLiteral("eo"));
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
+    }
+
+    // German, the guide's longer real language, also in its designed sizes: its mode names fit the
+    // list's field, and its dropped-down list keeps the box's width.
+    void germanFitsAsDesigned()
+    {
+        QCOMPARE(tk::loadTranslations(QStringLiteral("settings"), {QStringLiteral("de-DE")}), QStringLiteral("de"));
+        Walker walk;
+        walk.findEnglish = false;
+        walk.designedSizes = true;
         walkGuide(walk);
         tk::useTranslator(&translator, QStringLiteral("eo"));
         QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));

@@ -4,8 +4,9 @@
 // entered slowly from the LED highlight it overlaps, then left one pixel at a time through its
 // caption or through a side border. Qt reports the mouse leaving the client area for the frame, and
 // nothing when it leaves the frame. The frame is the window manager's, read from the X server. A
-// drag that starts inside the pinned popup (a text selection, a button pressed and taken back) may
-// cross the frame: the popup stays until the button is released outside.
+// drag that starts inside the pinned popup (a text selection, a button pressed and taken back) or
+// on its frame (a move by the title bar, which the window manager takes back on Escape) may leave
+// it: the popup stays until the button is released outside.
 #include "app/mainform.h"
 #include "components/boardhighlight.h"
 #include "components/popupform.h"
@@ -130,13 +131,16 @@ private slots:
             QVERIFY(!member->Hovered());
     }
 
-    // A press inside the pinned popup, then out past its frame with the button held: the popup stays
-    // while the button is down, and closes when it is released outside.
+    // A press inside the pinned popup or on its frame, then out past its frame with the button held:
+    // the popup stays while the button is down, and closes when it is released outside. A press on
+    // the frame goes to the window manager, not to the program, which then learns of the held
+    // button only from the X server.
     void aDragOutOfThePopupClosesItOnlyOnRelease_data()
     {
         QTest::addColumn<QString>("from");
         QTest::newRow("a text selection from the text box") << "memo";
         QTest::newRow("a button pressed and taken back") << "button";
+        QTest::newRow("a move by the title bar, taken back") << "title bar";
     }
 
     void aDragOutOfThePopupClosesItOnlyOnRelease()
@@ -145,26 +149,46 @@ private slots:
         QPoint at;
         TPopupForm *popup = pinLedPopup(at);
         QVERIFY(popup);
-        QWidget *target = nullptr;
-        if (from == QLatin1String("memo")) {
-            target = popup->StatusMemo;
+        const QRect outer = framed(popup);
+        QVERIFY(outer.isValid());
+        QPoint pressAt;
+        if (from == QLatin1String("title bar")) {
+            // The middle of the title bar, between the frame's top and the client area.
+            const QRect client = popup->geometry();
+            QVERIFY2(client.top() - outer.top() >= 10, "the window manager drew no title bar over the popup");
+            pressAt = QPoint(client.center().x(), (outer.top() + client.top()) / 2);
         } else {
-            for (TButton *button : popup->findChildren<TButton *>())
-                if (button->isVisible())
-                    target = button;
+            QWidget *target = nullptr;
+            if (from == QLatin1String("memo")) {
+                target = popup->StatusMemo;
+            } else {
+                for (TButton *button : popup->findChildren<TButton *>())
+                    if (button->isVisible())
+                        target = button;
+            }
+            QVERIFY2(target && target->isVisible(), qPrintable(from + " not shown in the LED popup"));
+            pressAt = target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2));
         }
-        QVERIFY2(target && target->isVisible(), qPrintable(from + " not shown in the LED popup"));
-        const QPoint pressAt = target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2));
         stepTo(at, pressAt);
         QTest::qWait(100);
         QVERIFY(popup->isVisible());
 
         QVERIFY(testing::xdotool({"mousedown", "1"}));
         m_buttonDown = true;
-        const QRect outer = framed(popup);
-        QVERIFY(outer.isValid());
-        const QPoint outside(outer.left() - 20, pressAt.y());
-        stepTo(at, outside);
+        if (from == QLatin1String("title bar")) {
+            // The window manager moves the popup with the pointer, below where it was; Escape takes
+            // the move back, and the button, still held, is now below the popup.
+            const QPoint below(pressAt.x(), outer.bottom() + 40);
+            stepTo(at, below);
+            QTRY_VERIFY(!popup->isVisible() || framed(popup).contains(below));
+            QVERIFY2(popup->isVisible(), "the popup closed while the window manager moved it");
+            QVERIFY2(framed(popup).contains(below), "the window manager did not move the popup with the title bar");
+            QVERIFY(testing::xdotool({"key", "Escape"}));
+            QTRY_COMPARE(framed(popup), outer);
+        } else {
+            stepTo(at, QPoint(outer.left() - 20, pressAt.y()));
+        }
+        QVERIFY(!framed(popup).contains(QCursor::pos()));
         QTest::qWait(300); // six looks of the popup's watch
         QVERIFY2(popup->isVisible(), "the popup closed during the drag");
         QVERIFY(popup->CloseOnLeave());

@@ -4,8 +4,16 @@
 // read from its own objects after every action. A failure prints the seed and the last actions; the
 // same seed replays the same sequence.
 //
+// A seed runs until it has covered what the monkey is there for: every mode shown by the jumpers and
+// named by the list, a popup open and a popup pinned, every menu of the menu bar open, and each kind
+// of action done (a move, a click, a double click, a row chosen from the dropped-down list, a drag,
+// a navigation key, an Alt key, typed text) at least kActionsOfEachKind times. A seed that has not
+// covered it all within kMostActions actions fails and says what it never reached.
+//
 //   MONKEY_SEEDS=1,2,3   the seeds to run (default: three fixed ones)
-//   MONKEY_ACTIONS=N     actions per seed (default 1000): every seed does them all
+//   MONKEY_ACTIONS=N     a fixed count of actions per seed: every seed does them all, whatever it
+//                        covered (a replay, or a longer run); the coverage is then required only
+//                        when N is at least kMostActions
 //   MONKEY_SECONDS=S     a guard against a hang (default 480 s per seed): a seed that has not done
 //                        its actions by then fails and says how far it got
 #include "app/channelmodes.h"
@@ -19,6 +27,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
@@ -140,6 +149,15 @@ private:
     std::thread m_thread;
 };
 
+// What a seed must have covered before it stops, and the most actions it may take for it.
+constexpr int kActionsOfEachKind = 8;
+constexpr int kMostActions = 1000;
+
+// The kinds of action, as the monkey counts them.
+enum Kind { Move, Click, DoubleClick, ListChoice, Drag, NavigationKey, AltKey, Typing, KindCount };
+const char *const kindNames[KindCount] = {"move",         "click",          "double click", "row chosen from the list",
+                                          "drag",         "navigation key", "Alt key",      "typed text"};
+
 QString describe(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
 QString nameOf(const QWidget *w)
@@ -173,7 +191,9 @@ private slots:
     void randomUseKeepsTheGuideConsistent()
     {
         QFETCH(quint32, seed);
-        const int actions = envNumber("MONKEY_ACTIONS", 1000);
+        // A fixed count when one is given; else until covered, at most kMostActions.
+        const bool fixedCount = envNumber("MONKEY_ACTIONS", 0) > 0;
+        const int actions = envNumber("MONKEY_ACTIONS", kMostActions);
         const int seconds = envNumber("MONKEY_SECONDS", 480);
         m_random.seed(seed);
         m_log.clear();
@@ -186,7 +206,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int done = 0;
-        for (; done < actions; ++done) {
+        for (; done < actions && (fixedCount || !uncovered().isEmpty()); ++done) {
             if (clock.elapsed() > seconds * 1000) {
                 stop();
                 QFAIL(qPrintable(QStringLiteral("seed %1: only %2 of %3 actions in %4 s (MONKEY_SECONDS)")
@@ -214,25 +234,65 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1: %2 (replay with MONKEY_SEEDS=%1)").arg(seed).arg(broken)));
             }
         }
-        qInfo().noquote() << QStringLiteral("monkey seed %1: %2 actions in %3 s; after them a popup was open %4 times, "
-                                            "pinned %5, a menu open %6; modes seen %7 of 7; %8 restarts after the window was closed, "
-                                            "%9 nudges out of a loop of Qt's own")
+        QStringList kinds;
+        for (int k = 0; k < KindCount; ++k)
+            kinds << QStringLiteral("%1 %2").arg(m_seen.kinds[k]).arg(QLatin1String(kindNames[k]));
+        qInfo().noquote() << QStringLiteral("monkey seed %1: %2 actions in %3 s (%4); after them a popup was open %5 times, "
+                                            "pinned %6, a menu open %7 (%8 of %9 menus); modes seen %10 of 7; %11 restarts after "
+                                            "the window was closed, %12 nudges out of a loop of Qt's own")
                                  .arg(seed)
                                  .arg(done)
                                  .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                                 .arg(kinds.join(QStringLiteral(", ")))
                                  .arg(m_seen.popupOpen)
                                  .arg(m_seen.pinned)
                                  .arg(m_seen.menuOpen)
+                                 .arg(m_seen.menus.size())
+                                 .arg(menuTitles().size())
                                  .arg(m_seen.modes.size())
                                  .arg(m_restarts)
                                  .arg(m_nudger.nudges());
+        const QStringList missed = uncovered();
         stop();
-        // A monkey that never reaches the popups tests nothing of them (a short replay may not).
-        if (actions >= 200)
-            QVERIFY2(m_seen.popupOpen > 0, "no popup was ever open");
+        // A monkey that never reaches a part of the guide tests nothing of it (a short replay may not).
+        if (done >= kMostActions)
+            QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("seed %1 never reached, in %2 actions: %3")
+                                                      .arg(seed)
+                                                      .arg(done)
+                                                      .arg(missed.join(QStringLiteral("; ")))));
     }
 
 private:
+    // The menus of the main window's menu bar, by their captions.
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        if (QMenuBar *bar = m_form ? m_form->findChild<QMenuBar *>() : nullptr)
+            for (QAction *action : bar->actions())
+                if (action->menu() && action->isVisible() && action->isEnabled())
+                    titles << action->text();
+        return titles;
+    }
+
+    // What this seed has not covered yet; empty once it has covered everything.
+    QStringList uncovered() const
+    {
+        QStringList missed;
+        if (m_seen.modes.size() < 7)
+            missed << QStringLiteral("%1 of the 7 modes").arg(7 - m_seen.modes.size());
+        if (m_seen.popupOpen == 0)
+            missed << QStringLiteral("an open popup");
+        if (m_seen.pinned == 0)
+            missed << QStringLiteral("a pinned popup");
+        for (const QString &title : menuTitles())
+            if (!m_seen.menus.contains(title))
+                missed << QStringLiteral("the menu %1").arg(title);
+        for (int k = 0; k < KindCount; ++k)
+            if (m_seen.kinds[k] < kActionsOfEachKind)
+                missed << QStringLiteral("%1 of %2 times %3").arg(m_seen.kinds[k]).arg(kActionsOfEachKind).arg(QLatin1String(kindNames[k]));
+        return missed;
+    }
+
     // Starts the guide as the program does; false when its help window does not come up.
     bool start()
     {
@@ -350,12 +410,14 @@ private:
             const QPoint p = pickPoint();
             note(QStringLiteral("move to %1").arg(describe(p)));
             m_input.move(p);
+            ++m_seen.kinds[Move];
             settle(15);
         } else if (kind < 55 || kind >= 95) {
             const QPoint p = pickPoint();
             if (onExit(p)) {
                 note(QStringLiteral("move to %1 (File, Exit: not clicked)").arg(describe(p)));
                 m_input.move(p);
+                ++m_seen.kinds[Move];
                 settle(15);
                 return;
             }
@@ -367,6 +429,7 @@ private:
                 m_input.button(1, true);
                 m_input.button(1, false);
             }
+            ++m_seen.kinds[twice ? DoubleClick : Click];
             settle(40);
         } else if (kind < 59) {
             chooseFromList();
@@ -381,6 +444,7 @@ private:
             m_input.move(from);
             settle(10);
             m_input.drag(from, to, 4, 15);
+            ++m_seen.kinds[Drag];
             settle(120);
         } else {
             key();
@@ -412,6 +476,7 @@ private:
         settle(10);
         m_input.button(1, true);
         m_input.button(1, false);
+        ++m_seen.kinds[ListChoice];
         settle(60);
     }
 
@@ -428,11 +493,13 @@ private:
             const bool shift = navigation[i] == XK_Tab && m_random.bounded(3) == 0;
             note(QStringLiteral("key %1%2 with the focus on %3").arg(shift ? "Shift+" : "", names[i], nameOf(QApplication::focusWidget())));
             m_input.tap(navigation[i], shift ? XK_Shift_L : NoSymbol);
+            ++m_seen.kinds[NavigationKey];
         } else if (kind < 8) {
             static const char letters[] = "fhsoteabcm";
             const char letter = letters[m_random.bounded(int(sizeof letters - 1))];
             note(QStringLiteral("key Alt+%1").arg(QLatin1Char(letter)));
             m_input.tap(XStringToKeysym(QByteArray(1, letter).constData()), XK_Alt_L);
+            ++m_seen.kinds[AltKey];
         } else {
             // Text as a person types it into the mode list: the start of a mode's name, or a slip.
             const QString mode = m_form->ModeCombo->itemText(m_random.bounded(m_form->ModeCombo->count()));
@@ -444,6 +511,7 @@ private:
                 KeySym symbol = c == QLatin1Char(' ') ? XK_space : c == QLatin1Char('-') ? XK_minus : XStringToKeysym(QByteArray(1, c.toLower().toLatin1()).constData());
                 m_input.tap(symbol, c.isUpper() ? XK_Shift_L : NoSymbol);
             }
+            ++m_seen.kinds[Typing];
         }
     }
 
@@ -511,6 +579,11 @@ private:
         if (f->ModeCombo->ItemIndex() >= 0)
             m_seen.modes.insert(f->ModeCombo->ItemIndex());
         m_seen.menuOpen += menuOpen();
+        // A menu of the menu bar, open: its own or one of its submenus.
+        if (QMenuBar *bar = f->findChild<QMenuBar *>())
+            for (QWidget *w : visibleWindows())
+                if (auto *menu = qobject_cast<QMenu *>(w); menu && bar->actions().contains(menu->menuAction()))
+                    m_seen.menus.insert(menu->menuAction()->text());
         bool open = false, pinned = false;
         for (TBoardHighlight *h : f->BoardImage1->findChildren<TBoardHighlight *>()) {
             const bool shown = h->Popup() && h->Popup()->isVisible();
@@ -534,6 +607,8 @@ private:
         int pinned = 0;
         int menuOpen = 0;
         QSet<int> modes;
+        QSet<QString> menus;
+        int kinds[KindCount] = {};
     } m_seen;
 };
 

@@ -3,7 +3,12 @@
 
 #include "toolkit/application.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -110,4 +115,63 @@ void TComboBox::change()
         const tk::TNotifyEvent handler = OnChange;
         TApplication::guard([&] { handler(this); });
     }
+}
+
+bool TComboBox::TextFits(const QString &text) const
+{
+    const QFontMetrics metrics(font());
+    if (QLineEdit *edit = lineEdit()) {
+        // A line edit keeps 2 pixels inside its contents on each side and scrolls its text once the
+        // text and the cursor after it need more.
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+        return metrics.horizontalAdvance(text) + 1 <= room;
+    }
+    // Without a field the style draws the text in the edit area, a pixel inside on each side.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect area = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return metrics.horizontalAdvance(text) <= area.width() - 2;
+}
+
+void TComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt makes the list of an editable box as wide as the box, and cuts longer items off. The list
+    // grows to its longest item, from the box's edge outwards, and stays on the box's screen.
+    QAbstractItemView *list = view();
+    QWidget *container = list->window();
+    if (container == window() || !container->isVisible())
+        return;
+    const int wanted = list->sizeHintForColumn(0) + container->width() - list->viewport()->width();
+    if (container->width() >= wanted)
+        return;
+    QRect bounds = container->geometry();
+    const int edge = isRightToLeft() ? bounds.right() : bounds.left();
+    bounds.setWidth(wanted);
+    if (isRightToLeft())
+        bounds.moveRight(edge);
+    const QRect screenArea = screen()->availableGeometry();
+    if (bounds.right() > screenArea.right())
+        bounds.moveRight(screenArea.right());
+    if (bounds.left() < screenArea.left())
+        bounds.moveLeft(screenArea.left());
+    bounds.setWidth(qMin(bounds.width(), screenArea.width()));
+    container->setGeometry(bounds);
+}
+
+bool TComboBox::event(QEvent *event)
+{
+    // The whole text as the tooltip while the field cuts it off; not a tooltip property, so that a
+    // screen reader, which reads the whole text as the value, does not hear it again as a description.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString text = currentText();
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (!text.isEmpty() && !TextFits(text))
+            QToolTip::showText(help->globalPos(), text, this, rect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(event);
 }

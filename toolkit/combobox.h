@@ -3,6 +3,9 @@
 // OnChange runs only for the user's own changes of the selection or of the text; setting ItemIndex
 // from code never raises it. After the user has edited the text, ItemIndex is the item whose text
 // equals it exactly, or -1; an item so named also becomes the current one of the list.
+// The box keeps its designed width whatever its texts: the dropped-down list grows to its longest
+// item, and a text that the field cuts off shows whole as the field's tooltip (a tooltip that the
+// description gives the box takes precedence).
 #pragma once
 
 #include "toolkit/types.h"
@@ -37,6 +40,13 @@ public:
     void setText(const QString &text);
 
     tk::TNotifyEvent OnChange;
+
+    // Whether the field shows the text whole, not scrolled or clipped.
+    bool TextFits(const QString &text) const;
+    void showPopup() override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     // After the user's edit: makes the item that the text names exactly the current one.
