@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -199,15 +200,25 @@ public:
     // side, and a pixel for the cursor after the text); an item that does not fit there must show
     // whole as the tooltip over the field, and be the box's whole value for a screen reader, whose
     // name stays the box's own. In the list, dropped down as the user drops it: every row as wide as
-    // its item needs. With designedSizes, every item fits the field and the list keeps the box's
-    // width.
+    // its item needs. With designedSizes, every item fits the field and the list keeps the width of
+    // a box laid out at a designed width.
     void comboFits(const QString &where, QComboBox *combo)
     {
         QLineEdit *edit = combo->lineEdit();
-        if (!edit) {
-            problems << QStringLiteral("%1: a drop-down list without a field, which this walk does not measure").arg(where);
-            return;
-        }
+        // Where the chosen item is shown: an editable box's line edit, or the field that the style
+        // draws a fixed box's label in (a pixel inside it on each side).
+        QWidget *field = edit ? static_cast<QWidget *>(edit) : combo;
+        const auto fieldRoom = [&] {
+            if (edit)
+                return edit->contentsRect().width() - 2 * 2;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = false;
+            option.frame = combo->hasFrame();
+            option.currentText = combo->currentText();
+            option.subControls = QStyle::SC_All;
+            return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+        };
         const int chosen = combo->currentIndex();
         const QFontMetrics fm(combo->font());
         const QString name = QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name);
@@ -215,15 +226,15 @@ public:
             const QString item = combo->itemText(i);
             const QString at = where + QStringLiteral(" field with item %1").arg(i);
             combo->setCurrentIndex(i);
-            const int room = edit->contentsRect().width() - 2 * 2;
+            const int room = fieldRoom();
             if (fm.horizontalAdvance(item) + 1 <= room)
                 continue;
             if (designedSizes) {
                 fits(at, item, fm.horizontalAdvance(item) + 1, room);
                 continue;
             }
-            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(edit, &help);
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(field, &help);
             if (!QToolTip::isVisible() || QToolTip::text() != item)
                 problems << QStringLiteral("cut off without a tooltip: %1: \"%2\" needs %3 pixels, has %4; the tooltip shows \"%5\"")
                                 .arg(at, item).arg(fm.horizontalAdvance(item) + 1).arg(room)
@@ -251,7 +262,9 @@ public:
         }
         if (!dropped->screen()->availableGeometry().contains(dropped->geometry()))
             problems << QStringLiteral("%1: the dropped-down list leaves the screen").arg(where);
-        if (designedSizes && dropped->width() != combo->width())
+        // A box sized to its items (the card's mode lists) has no designed width to keep.
+        if (designedSizes && combo->sizeAdjustPolicy() != QComboBox::AdjustToContents &&
+            dropped->width() != combo->width())
             problems << QStringLiteral("%1: the dropped-down list is %2 pixels wide, not the box's %3")
                             .arg(where).arg(dropped->width()).arg(combo->width());
         combo->hidePopup();

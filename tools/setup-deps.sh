@@ -25,6 +25,11 @@ packages=(
   # (cupsd, lpadmin; tests/e2e_jumpercard.sh), and its PDFs read back (pdftotext, pdfinfo, pdfimages,
   # pdftoppm); libcups is what Qt's print support talks to
   cups cups-client poppler-utils
+  # the Windows program: cross-built with MinGW-w64 against a Qt for Windows (tests/windows/run.sh),
+  # its installer made with NSIS, the suites and the program run under Wine with Wine's own fonts;
+  # qt6-base-dev-tools gives the host's moc, rcc and uic that the Qt for Windows builds with
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
+  wine wine64 fonts-wine qt6-base-dev-tools xz-utils zip unzip
 )
 missing=()
 for p in "${packages[@]}"; do
