@@ -60,8 +60,13 @@ orca_pid=$!
 spoken() {
   tail -n "+$1" "$speech" 2>/dev/null | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*$/\1/p"
 }
-# mark: the line where the next key's speech starts.
-mark() { wc -l <"$speech" 2>/dev/null || echo 1; }
+# mark: the line where the next key's speech starts, the first one after those written so far (the
+# file is written line by line, so its last line is whole).
+mark() {
+  local lines
+  lines=$(wc -l <"$speech" 2>/dev/null) || lines=0
+  echo $((lines + 1))
+}
 # hears WHAT REGEX [SECONDS]: waits until Orca has said something that matches REGEX (extended, in one
 # SPEECH OUTPUT line) since the mark in $from; fails naming WHAT and showing what it did say.
 hears() {
@@ -93,8 +98,8 @@ grep -q "ORCA: Starting registry" "$speech" 2>/dev/null || fail "Orca did not st
 xdotool mousemove 1 1 # away from the board picture: no popup opens by itself
 # No switch for accessibility: the program finds the screen reader on the bus as any program does.
 start_settings "$bin"
-main=$(find_window '^Setup$')
-help=$(find_window '^Instructions for Settings utility$')
+main=$(find_window '^Setup$') || exit 1
+help=$(find_window '^Instructions for Settings utility$') || exit 1
 hears "the help window opens with Orca on its Start button" "Start push button"
 
 # The program is named by its human name; the captions are as they were.
@@ -106,7 +111,7 @@ echo "ok: Orca names the program USB-PELLIX4 Settings Guide; the main window's c
 
 focus "$help"
 press space
-popup=$(find_window '^Mode Settings$')
+popup=$(find_window '^Mode Settings$') || exit 1
 hears "Start opens the popup and Orca says its title" "^Mode Settings dialog"
 hears "Orca then says the mode list and its value" "^Mode .*combo box"
 hears "... which is RS 232 Mode" "^RS 232 Mode"
@@ -122,8 +127,8 @@ edges="$((jx)),$((jy + jh / 2)) $((jx + jw - 1)),$((jy + jh / 2)) $((jx + jw / 2
 unfocused=$(pixels "$popup" $edges)
 
 press Tab
-hears "Tab reaches the first jumper and Orca says its name and role" "^Mode jumper, channels C / D slider"
-hears "... and where its shunt sits" "422/485 side"
+hears "Tab reaches the first jumper and Orca says its name, where its shunt sits and its role" \
+  "^Mode jumper, channels C / D 422/485 side spin button\.$"
 sleep 0.5
 # shellcheck disable=SC2086
 focused=$(pixels "$popup" $edges)
@@ -140,7 +145,32 @@ hears "... and what the jumpers now show: the list went to RS 485 Four Wire Mode
   "^(notification )?RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side\.$"
 
 press shift+Tab
-hears "Shift+Tab goes back to the mode jumper" "^Mode jumper, channels C / D"
+hears "Shift+Tab goes back to the mode jumper, still on the 422/485 side" \
+  "^Mode jumper, channels C / D 422/485 side spin button\.$"
+
+# Space on the mode jumper steps its shunt: Orca says where it now sits in words, never as a number.
+# no_number: fails when Orca said a bare number since the key.
+no_number() {
+  local said
+  said=$(spoken "$from" | grep -Ex -- "[0-9]+(\.[0-9]+)?\.?")
+  [ -z "$said" ] || fail "Orca read the mode jumper's position as a number: $said"
+}
+press space
+hears "Space takes the shunt off the pins and Orca says open" "^open\.?$"
+hears "... and what the jumpers now show: the list went to Channel Disabled" \
+  "^(notification )?Channel Disabled: all two-pin jumpers open, mode jumper open\.$"
+no_number
+press space
+hears "Space again puts it on the 232 side and Orca says so" "^232 side\.?$"
+hears "... and the list went to RS 232 Mode" \
+  "^(notification )?RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side\.$"
+no_number
+# Back where it was, so that the jumper looks as it did before the focus came (checked below).
+press space
+hears "Space once more puts it on the 422/485 side" "^422/485 side\.?$"
+hears "... and the list went to RS 422 Mode" \
+  "^(notification )?RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side\.$"
+no_number
 press shift+Tab
 hears "Shift+Tab again goes back to the mode list" "^Mode .*combo box"
 sleep 0.5
