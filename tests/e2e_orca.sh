@@ -4,8 +4,10 @@
 # D-Bus session with the AT-SPI bus, and writes what it would speak to its debug file (its
 # "SPEECH OUTPUT:" lines; no speech server is needed). Real keys go to the program through the X
 # server, as the user types them: Start in the help window, Down in the mode list, Tab to the jumpers,
-# Space on one, Shift+Tab back. After each key the check waits for what Orca says. On the way it reads
-# the screen: a focused jumper has its focus mark, which goes once the focus leaves.
+# Space on one, Shift+Tab back to the mode jumper and Space on it through its three positions, which
+# Orca says in words, Shift+Tab back to the list. After each key the check waits for what Orca says.
+# On the way it reads the screen: a focused jumper has its focus mark, which goes once the focus
+# leaves. Then the mode jumper and the sentences once more with the program in German.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
@@ -181,3 +183,29 @@ echo "ok: the focus mark goes with the focus"
 
 close_main_window "$main"
 echo "ok: the program ends with exit code 0"
+
+# The same in German: the program started as a German desktop starts it (the locale in LANG, no
+# LANGUAGE list), beside the same Orca, which keeps its own language for its words ("spin button").
+from=$(mark)
+LANG=de_DE.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' start_settings "$bin"
+main=$(find_window '^Einrichtung$') || exit 1
+help=$(find_window '^Anleitung zum Einstellungsprogramm$') || exit 1
+hears "German: the help window opens with Orca on its Start button" "Start push button"
+focus "$help"
+press space
+find_window '^Betriebsart einstellen$' >/dev/null || exit 1
+hears "German: Start opens the popup and Orca says its title" "^Betriebsart einstellen dialog"
+hears "German: Orca then says the mode list" "^Betriebsart .*combo box"
+press Down
+hears "German: Down selects RS 422 Modus and Orca says the German sentence" \
+  "^(notification )?RS 422 Modus: alle zweipoligen Jumper offen, Betriebsart-Jumper auf Seite 422/485\.$"
+press Tab
+hears "German: Tab reaches the mode jumper and Orca says its name and where its shunt sits" \
+  "^Betriebsart-Jumper, Kanäle C / D Seite 422/485 spin button\.$"
+press space
+hears "German: Space takes the shunt off the pins and Orca says offen" "^offen\.?$"
+hears "German: ... and the sentence of Kanal abgeschaltet" \
+  "^(notification )?Kanal abgeschaltet: alle zweipoligen Jumper offen, Betriebsart-Jumper offen\.$"
+no_number
+close_main_window "$main"
+echo "ok: the German program ends with exit code 0"
