@@ -118,11 +118,13 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// A spin box, as a control that steps through a few named choices is to a screen reader: its value
-// is the shunt's position as a number, its text the position's name. AT-SPI carries no text for a
-// value, and a screen reader reads a slider's or a spin box's value out as the number ("0" for
-// open); for a spin box it reads the text instead, on the focus and when the value changes.
-class ThreeJumperAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface
+// The mode jumper steps through a few named positions, as a spin box does: its value is the shunt's
+// position as a number, its text the position's name. AT-SPI carries no text for a value, and Orca
+// reads a slider's value out as the number ("0" for open); of a spin box it reads the text, on the
+// focus and whenever the value changes.
+class ThreeJumperAccessible : public QAccessibleWidget,
+                              public QAccessibleValueInterface,
+                              public QAccessibleTextInterface
 {
 public:
     explicit ThreeJumperAccessible(TThreeJumper *j) : QAccessibleWidget(j, QAccessible::SpinBox) {}
