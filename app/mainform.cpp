@@ -117,10 +117,13 @@ void TMainForm::JumperCard1Click(QObject *)
 
 namespace {
 // A supporter window does not exist before the first idle moment; then the command does nothing. A
-// window that is already visible is left as it is.
+// window that is already visible stays as it is, unless it is to be centred over the main window and
+// was left on another monitor (TForm::ShowOverMainForm).
 void showWindow(QWidget *window)
 {
-    if (window && !window->isVisible())
+    if (auto *form = qobject_cast<TForm *>(window))
+        form->ShowOverMainForm();
+    else if (window && !window->isVisible())
         window->show();
 }
 } // namespace

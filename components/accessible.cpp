@@ -118,10 +118,16 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-class ThreeJumperAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// The mode jumper steps through a few named positions, as a spin box does: its value is the shunt's
+// position as a number, its text the position's name. AT-SPI carries no text for a value, and Orca
+// reads a slider's value out as the number ("0" for open); of a spin box it reads the text, on the
+// focus and whenever the value changes.
+class ThreeJumperAccessible : public QAccessibleWidget,
+                              public QAccessibleValueInterface,
+                              public QAccessibleTextInterface
 {
 public:
-    explicit ThreeJumperAccessible(TThreeJumper *j) : QAccessibleWidget(j, QAccessible::Slider) {}
+    explicit ThreeJumperAccessible(TThreeJumper *j) : QAccessibleWidget(j, QAccessible::SpinBox) {}
 
     TThreeJumper *jumper() const { return static_cast<TThreeJumper *>(widget()); }
 
@@ -129,16 +135,15 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
         case QAccessible::Name: return controlName(widget());
-        // AT-SPI carries no text value: the position is also the description, which a screen reader
-        // reads out with the control.
-        case QAccessible::Value:
-        case QAccessible::Description: return shuntPositionText(jumper());
+        case QAccessible::Value: return shuntPositionText(jumper());
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -157,6 +162,31 @@ public:
     QVariant maximumValue() const override { return int(jsRight); }
     QVariant minimumValue() const override { return int(jsOpen); }
     QVariant minimumStepSize() const override { return 1; }
+
+    // The text: the position's name, read only, without a caret or selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shuntPositionText(jumper());
+        startOffset = qBound(0, startOffset, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shuntPositionText(jumper()).size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
 };
 
 QAccessibleInterface *componentsFactory(const QString &className, QObject *object)

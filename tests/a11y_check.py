@@ -249,15 +249,15 @@ boxes = {a.name: a for a in descendants(popup) if role(a) == pyatspi.ROLE_CHECK_
 expected_boxes = {T["jumper"] % (r, p) for r in ROWS for p in PAIRS}
 if set(boxes) != expected_boxes:
     fail("the two-pin jumpers are named %s, expected %s" % (sorted(boxes), sorted(expected_boxes)))
-sliders = {a.name: a for a in descendants(popup) if role(a) == pyatspi.ROLE_SLIDER}
-expected_sliders = {T["mode jumper"] % p for p in PAIRS}
-if set(sliders) != expected_sliders:
-    fail("the three-pin jumpers are %s, expected %s" % (sorted(sliders), sorted(expected_sliders)))
+spins = {a.name: a for a in descendants(popup) if role(a) == pyatspi.ROLE_SPIN_BUTTON}
+expected_spins = {T["mode jumper"] % p for p in PAIRS}
+if set(spins) != expected_spins:
+    fail("the three-pin jumpers are %s, expected %s" % (sorted(spins), sorted(expected_spins)))
 for box in boxes.values():
     action_index(box, TOGGLE)
-for s in sliders.values():
+for s in spins.values():
     action_index(s, PRESS)
-ok("ten two-pin jumpers are check boxes named by row and channel pair; two mode jumpers are sliders")
+ok("ten two-pin jumpers are check boxes named by row and channel pair; two mode jumpers are spin buttons")
 
 
 def closed_boxes():
@@ -265,12 +265,16 @@ def closed_boxes():
 
 
 def shunts():
-    return {name: (fresh(s).description, s.queryValue().currentValue) for name, s in sliders.items()}
+    # Where the shunt sits: the spin button's text, which a screen reader reads, and its value.
+    def text(s):
+        t = fresh(s).queryText()
+        return t.getText(0, t.characterCount)
+    return {name: (text(s), s.queryValue().currentValue) for name, s in spins.items()}
 
 
 def expect(mode, closed_rows, position, value):
     want_closed = {T["jumper"] % (r, p) for r in closed_rows for p in PAIRS}
-    want_shunts = {name: (position, value) for name in sliders}
+    want_shunts = {name: (position, value) for name in spins}
     wait_for("the mode list at %r, closed %s, shunts %s" % (mode, sorted(want_closed), want_shunts),
              lambda: mode_value() == mode and closed_boxes() == want_closed and shunts() == want_shunts)
 
@@ -296,7 +300,7 @@ expect(T["modes"][3], ["485TX", "485RX", "TERM", "TxRx+", "TxRx-"], T["422/485 s
 ok("toggling a TERM jumper adds the termination: RS 485 Two Wire Mode-TERM")
 
 # The mode jumper's action steps its shunt: from the 422/485 side to open, the channel disabled.
-do_action(sliders[T["mode jumper"] % "A / B"], PRESS)
+do_action(spins[T["mode jumper"] % "A / B"], PRESS)
 expect(T["modes"][6], [], T["open"], 0)
 ok("pressing a mode jumper steps its shunt off the pins: Channel Disabled, every jumper open")
 

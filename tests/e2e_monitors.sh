@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The popups and the help window follow the main window, on GNOME's compositor (headless) with two
-# 1280x1024 monitors side by side and the guide on X11 through its Xwayland, in four fresh starts:
+# 1280x1024 monitors side by side and the guide on X11 through its Xwayland (its own choice when the
+# session offers both), in four fresh starts:
 #   - maximised on the first monitor, Start opens the mode popup exactly where it always has: the mode
 #     panel's place on the window, moved as far as the board picture moved to be centred;
-#   - maximised on the second monitor, the popup's frame is at that place on the main window, whose
-#     frame starts at the second monitor's corner, and F1 shows the help window centred there;
+#   - maximised on the second monitor, F1 brings the help window, left open on the first monitor,
+#     centred over the main window; the popup's frame is at its place on the main window, whose frame
+#     starts at the second monitor's corner; F1 shows the help window hidden by Start centred there,
+#     and once the user has moved it on that monitor, F1 leaves it where it is;
 #   - not maximised and moved on the first monitor, the popup's first showing is at its place relative
 #     to the main window's frame; moved by the user, closed, and shown again from the menu after the
 #     main window moved, it keeps the place the user gave it;
@@ -28,7 +31,8 @@ monitor_w=1280 monitor_h=1024
 
 trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; desktop_stop' EXIT
 desktop_start_gnome --monitors 2 || fail "the GNOME session did not start"
-export QT_QPA_PLATFORM=xcb
+# The guide starts as the session starts programs, with no QT_QPA_PLATFORM: its own choice takes X11
+# (through Xwayland) when the session offers both.
 read -r desktop_w desktop_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 [ "$desktop_w,$desktop_h" = "$((2 * monitor_w)),$monitor_h" ] ||
   fail "the desktop is ${desktop_w}x$desktop_h, not two ${monitor_w}x$monitor_h monitors side by side"
@@ -121,10 +125,26 @@ start_popup
 ok "maximised on the first monitor, Start opens the popup at 518,399 as before"
 stop
 
-# Maximised on the second monitor: the popup at its place on the main window there.
+# help_centred_on_second WHAT: waits until the help window's bounds settle and fails unless it is
+# centred on the second monitor.
+help_centred_on_second() {
+  wait_settled "$help"
+  local centre_x=$((monitor_w + (monitor_w - frame_w) / 2)) centre_y=$(((monitor_h - frame_h) / 2))
+  [ "$frame_x,$frame_y" = "$centre_x,$centre_y" ] ||
+    fail "$1 shows the help window at $frame_x,$frame_y (${frame_w}x$frame_h), not centred on the second monitor at $centre_x,$centre_y"
+}
+
+# Maximised on the second monitor: the help window, still open on the first monitor, comes over the
+# main window when F1 asks for it; the popup at its place on the main window there.
 start
+wait_settled "$help"
+[ "$frame_x" -lt "$monitor_w" ] || fail "the help window opened at $frame_x,$frame_y, not on the first monitor"
 xdotool windowmove "$main" $((monitor_w + 100)) 100
 wait_frame "$main" "$monitor_w,0,$monitor_w,$monitor_h"
+focus "$main"
+xdotool key F1
+help_centred_on_second "F1, with the help window left on the first monitor,"
+ok "F1 brings the help window left on the first monitor over the main window on the second"
 designed_place "$main"
 start_popup
 [ "$frame_x,$frame_y" = "$want_x,$want_y" ] ||
@@ -135,11 +155,23 @@ ok "maximised on the second monitor, Start opens the popup at $want_x,$want_y"
 focus "$main"
 xdotool key F1
 help=$(find_window '^Instructions for Settings utility$' 5) || exit 1
-wait_settled "$help"
-centre_x=$((monitor_w + (monitor_w - frame_w) / 2)) centre_y=$(((monitor_h - frame_h) / 2))
-[ "$frame_x,$frame_y" = "$centre_x,$centre_y" ] ||
-  fail "F1 shows the help window at $frame_x,$frame_y (${frame_w}x$frame_h), not centred on the second monitor at $centre_x,$centre_y"
+help_centred_on_second "F1"
 ok "F1 shows the help window centred on the second monitor"
+# Moved by the user on the main window's monitor, it stays where it was put when F1 asks again.
+# (Where the window manager puts the frame for xdotool's move is taken as the user's place.)
+centred="$frame_x,$frame_y"
+xdotool windowmove "$help" $((monitor_w + 60)) 80
+wait_settled "$help"
+moved="$frame_x,$frame_y"
+[ "$moved" != "$centred" ] && [ "$frame_x" -ge "$monitor_w" ] ||
+  fail "the help window did not move on the second monitor: it is at $moved"
+focus "$main"
+xdotool key F1
+sleep 1
+wait_settled "$help"
+[ "$frame_x,$frame_y" = "$moved" ] ||
+  fail "F1 moved the help window from where the user put it on the main window's monitor ($moved) to $frame_x,$frame_y"
+ok "F1 leaves the help window where the user put it on the main window's monitor"
 stop
 
 # Not maximised, moved on the first monitor: the first showing on the window; a popup shown again

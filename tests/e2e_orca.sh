@@ -4,8 +4,10 @@
 # D-Bus session with the AT-SPI bus, and writes what it would speak to its debug file (its
 # "SPEECH OUTPUT:" lines; no speech server is needed). Real keys go to the program through the X
 # server, as the user types them: Start in the help window, Down in the mode list, Tab to the jumpers,
-# Space on one, Shift+Tab back. After each key the check waits for what Orca says. On the way it reads
-# the screen: a focused jumper has its focus mark, which goes once the focus leaves.
+# Space on one, Shift+Tab back to the mode jumper and Space on it through its three positions, which
+# Orca says in words, Shift+Tab back to the list. After each key the check waits for what Orca says.
+# On the way it reads the screen: a focused jumper has its focus mark, which goes once the focus
+# leaves. Then the mode jumper and the sentences once more with the program in German.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
@@ -60,8 +62,13 @@ orca_pid=$!
 spoken() {
   tail -n "+$1" "$speech" 2>/dev/null | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*$/\1/p"
 }
-# mark: the line where the next key's speech starts.
-mark() { wc -l <"$speech" 2>/dev/null || echo 1; }
+# mark: the line where the next key's speech starts, the first one after those written so far (the
+# file is written line by line, so its last line is whole).
+mark() {
+  local lines
+  lines=$(wc -l <"$speech" 2>/dev/null) || lines=0
+  echo $((lines + 1))
+}
 # hears WHAT REGEX [SECONDS]: waits until Orca has said something that matches REGEX (extended, in one
 # SPEECH OUTPUT line) since the mark in $from; fails naming WHAT and showing what it did say.
 hears() {
@@ -93,8 +100,8 @@ grep -q "ORCA: Starting registry" "$speech" 2>/dev/null || fail "Orca did not st
 xdotool mousemove 1 1 # away from the board picture: no popup opens by itself
 # No switch for accessibility: the program finds the screen reader on the bus as any program does.
 start_settings "$bin"
-main=$(find_window '^Setup$')
-help=$(find_window '^Instructions for Settings utility$')
+main=$(find_window '^Setup$') || exit 1
+help=$(find_window '^Instructions for Settings utility$') || exit 1
 hears "the help window opens with Orca on its Start button" "Start push button"
 
 # The program is named by its human name; the captions are as they were.
@@ -106,7 +113,7 @@ echo "ok: Orca names the program USB-PELLIX4 Settings Guide; the main window's c
 
 focus "$help"
 press space
-popup=$(find_window '^Mode Settings$')
+popup=$(find_window '^Mode Settings$') || exit 1
 hears "Start opens the popup and Orca says its title" "^Mode Settings dialog"
 hears "Orca then says the mode list and its value" "^Mode .*combo box"
 hears "... which is RS 232 Mode" "^RS 232 Mode"
@@ -122,8 +129,8 @@ edges="$((jx)),$((jy + jh / 2)) $((jx + jw - 1)),$((jy + jh / 2)) $((jx + jw / 2
 unfocused=$(pixels "$popup" $edges)
 
 press Tab
-hears "Tab reaches the first jumper and Orca says its name and role" "^Mode jumper, channels C / D slider"
-hears "... and where its shunt sits" "422/485 side"
+hears "Tab reaches the first jumper and Orca says its name, where its shunt sits and its role" \
+  "^Mode jumper, channels C / D 422/485 side spin button\.$"
 sleep 0.5
 # shellcheck disable=SC2086
 focused=$(pixels "$popup" $edges)
@@ -140,7 +147,32 @@ hears "... and what the jumpers now show: the list went to RS 485 Four Wire Mode
   "^(notification )?RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side\.$"
 
 press shift+Tab
-hears "Shift+Tab goes back to the mode jumper" "^Mode jumper, channels C / D"
+hears "Shift+Tab goes back to the mode jumper, still on the 422/485 side" \
+  "^Mode jumper, channels C / D 422/485 side spin button\.$"
+
+# Space on the mode jumper steps its shunt: Orca says where it now sits in words, never as a number.
+# no_number: fails when Orca said a bare number since the key.
+no_number() {
+  local said
+  said=$(spoken "$from" | grep -Ex -- "[0-9]+(\.[0-9]+)?\.?")
+  [ -z "$said" ] || fail "Orca read the mode jumper's position as a number: $said"
+}
+press space
+hears "Space takes the shunt off the pins and Orca says open" "^open\.?$"
+hears "... and what the jumpers now show: the list went to Channel Disabled" \
+  "^(notification )?Channel Disabled: all two-pin jumpers open, mode jumper open\.$"
+no_number
+press space
+hears "Space again puts it on the 232 side and Orca says so" "^232 side\.?$"
+hears "... and the list went to RS 232 Mode" \
+  "^(notification )?RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side\.$"
+no_number
+# Back where it was, so that the jumper looks as it did before the focus came (checked below).
+press space
+hears "Space once more puts it on the 422/485 side" "^422/485 side\.?$"
+hears "... and the list went to RS 422 Mode" \
+  "^(notification )?RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side\.$"
+no_number
 press shift+Tab
 hears "Shift+Tab again goes back to the mode list" "^Mode .*combo box"
 sleep 0.5
@@ -151,3 +183,29 @@ echo "ok: the focus mark goes with the focus"
 
 close_main_window "$main"
 echo "ok: the program ends with exit code 0"
+
+# The same in German: the program started as a German desktop starts it (the locale in LANG, no
+# LANGUAGE list), beside the same Orca, which keeps its own language for its words ("spin button").
+from=$(mark)
+LANG=de_DE.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' start_settings "$bin"
+main=$(find_window '^Einrichtung$') || exit 1
+help=$(find_window '^Anleitung zum Einstellungsprogramm$') || exit 1
+hears "German: the help window opens with Orca on its Start button" "Start push button"
+focus "$help"
+press space
+find_window '^Betriebsart einstellen$' >/dev/null || exit 1
+hears "German: Start opens the popup and Orca says its title" "^Betriebsart einstellen dialog"
+hears "German: Orca then says the mode list" "^Betriebsart .*combo box"
+press Down
+hears "German: Down selects RS 422 Modus and Orca says the German sentence" \
+  "^(notification )?RS 422 Modus: alle zweipoligen Jumper offen, Betriebsart-Jumper auf Seite 422/485\.$"
+press Tab
+hears "German: Tab reaches the mode jumper and Orca says its name and where its shunt sits" \
+  "^Betriebsart-Jumper, Kanäle C / D Seite 422/485 spin button\.$"
+press space
+hears "German: Space takes the shunt off the pins and Orca says offen" "^offen\.?$"
+hears "German: ... and the sentence of Kanal abgeschaltet" \
+  "^(notification )?Kanal abgeschaltet: alle zweipoligen Jumper offen, Betriebsart-Jumper offen\.$"
+no_number
+close_main_window "$main"
+echo "ok: the German program ends with exit code 0"

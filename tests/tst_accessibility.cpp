@@ -223,11 +223,11 @@ private slots:
         QCOMPARE(accessible(m_form->ModeCombo)->text(QAccessible::Value), m_form->ModeCombo->Items().at(mode));
     }
 
-    void theModeJumperIsASliderWhoseValueSaysWhereItsShuntSits()
+    void theModeJumperIsASpinBoxWhoseTextSaysWhereItsShuntSits()
     {
         TThreeJumper *jumper = m_form->ModeJumper(1);
         QAccessibleInterface *iface = accessible(jumper);
-        QCOMPARE(iface->role(), QAccessible::Slider);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Mode jumper, channels A / B"));
         QCOMPARE(accessible(m_form->ModeJumper(0))->text(QAccessible::Name), QStringLiteral("Mode jumper, channels C / D"));
         QAccessibleValueInterface *value = iface->valueInterface();
@@ -235,6 +235,10 @@ private slots:
         QCOMPARE(value->minimumValue().toInt(), 0);
         QCOMPARE(value->maximumValue().toInt(), 2);
         QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        // The text is what a screen reader reads of a spin box; it is not said again as a description.
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
 
         // Each press steps it as a click does, and the mode list follows.
         struct Step { TJumperState state; const char *text; int mode; };
@@ -249,7 +253,8 @@ private slots:
             QCOMPARE(jumper->JumperState(), steps[i].state);
             QCOMPARE(value->currentValue().toInt(), int(steps[i].state));
             QCOMPARE(iface->text(QAccessible::Value), QLatin1String(steps[i].text));
-            QCOMPARE(iface->text(QAccessible::Description), QLatin1String(steps[i].text));
+            QCOMPARE(text->text(0, text->characterCount()), QLatin1String(steps[i].text));
+            QCOMPARE(text->text(0, -1), QLatin1String(steps[i].text));
             QCOMPARE(m_form->ModeCombo->ItemIndex(), steps[i].mode);
         }
         // Its value is not set from outside: that would bypass the mode logic.

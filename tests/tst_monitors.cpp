@@ -3,7 +3,8 @@
 // origin and a larger 1920 x 1200 one right of it (the offscreen platform given both): the screen is
 // the main window's monitor, so a popup opens at its place on the main window wherever that window is
 // and is kept on its monitor, and the help window takes its size from that monitor and is centred
-// over the main window there. No stand-in screen is set here: Qt's own screens decide.
+// over the main window there, also when it is asked for again after one of the two went to the other
+// monitor. No stand-in screen is set here: Qt's own screens decide.
 #include "components/boardhighlight.h"
 #include "components/helpform.h"
 #include "components/popupform.h"
@@ -128,6 +129,54 @@ private slots:
         QCOMPARE(QPoint(help->Left(), help->Top()), QPoint(over.left() + (over.width() - help->Width()) / 2,
                                                            over.top() + (over.height() - help->Height()) / 2));
         QVERIFY(monitor.contains(help->frameGeometry()));
+    }
+
+    // Asked for again (F1, the Help menu) while it is shown, the help window comes back over the main
+    // window when one of the two is on another monitor; where the user put it on the main window's
+    // monitor, it stays.
+    void theHelpWindowAskedForFollowsTheMainWindowToItsMonitor_data()
+    {
+        QTest::addColumn<QPoint>("mainAt");
+        QTest::addColumn<QRect>("mainMonitor");
+        QTest::addColumn<QPoint>("helpAt");
+        QTest::addColumn<QRect>("helpMonitor");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("main window moved to the second monitor") << QPoint(1400, 100) << second << QPoint() << first << true;
+        QTest::newRow("help window dragged to the second monitor") << QPoint(100, 100) << first << QPoint(2000, 300) << second << true;
+        QTest::newRow("help window moved on the first monitor") << QPoint(100, 100) << first << QPoint(20, 30) << first << false;
+        QTest::newRow("both on the second monitor") << QPoint(1400, 100) << second << QPoint(2600, 700) << second << false;
+    }
+
+    void theHelpWindowAskedForFollowsTheMainWindowToItsMonitor()
+    {
+        QFETCH(QPoint, mainAt);
+        QFETCH(QRect, mainMonitor);
+        QFETCH(QPoint, helpAt);
+        QFETCH(QRect, helpMonitor);
+        QFETCH(bool, centred);
+        TForm main;
+        main.resize(800, 600);
+        TApplication::instance()->setMainForm(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(moveOnto(&main, QPoint(100, 100), first));
+        auto *help = new THelpForm(&main, THelpForm::Document("ACME", "CARD-8", false, false, false));
+        help->ShowOverMainForm();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        // The user moves the windows (a null place leaves the help window where it opened).
+        QVERIFY(moveOnto(&main, mainAt, mainMonitor));
+        if (!helpAt.isNull())
+            QVERIFY(moveOnto(help, helpAt, helpMonitor));
+        QVERIFY(help->screen() && help->screen()->geometry() == helpMonitor);
+        const QPoint before(help->Left(), help->Top());
+
+        help->ShowOverMainForm();
+        QVERIFY(help->isVisible());
+        const QRect over = main.frameGeometry();
+        const QPoint middle(over.left() + (over.width() - help->Width()) / 2, over.top() + (over.height() - help->Height()) / 2);
+        QCOMPARE(QPoint(help->Left(), help->Top()), centred ? middle : before);
+        if (centred)
+            QVERIFY(QTest::qWaitFor([&] { return help->screen()->geometry() == mainMonitor; }, 2000));
     }
 };
 

@@ -345,6 +345,21 @@ void TForm::showEvent(QShowEvent *event)
     }
 }
 
+void TForm::ShowOverMainForm()
+{
+    if (!isVisible()) {
+        show(); // centred by showEvent
+        return;
+    }
+    QWidget *main = tk::Application()->MainForm();
+    if (m_position != poMainFormCenter || !main || main == this || !main->isVisible())
+        return;
+    if (screen() == main->screen())
+        return;
+    m_centreChecks = 0;
+    centreOverMainForm();
+}
+
 void TForm::centreOverMainForm()
 {
     QWidget *main = tk::Application()->MainForm();

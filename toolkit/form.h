@@ -101,6 +101,10 @@ public:
 
     // Runs the close handler; a secondary window is hidden, the main window ends the program.
     void Close() { close(); }
+    // Shows the window; asked for again while it is shown, a window centred over the main window
+    // (poMainFormCenter) that is on another monitor than the main window's is centred over it again,
+    // so that it comes to where the user works. On the main window's monitor it stays where it is.
+    void ShowOverMainForm();
     void setVisible(bool visible) override;
 
     tk::TNotifyEvent OnCreate;
