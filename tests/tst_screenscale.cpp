@@ -211,7 +211,9 @@ private slots:
     void aTwinThatIsNotAFileIsLeftOut_data()
     {
         QTest::addColumn<QString>("kind");
+#ifdef Q_OS_UNIX // named pipes in the file system are POSIX's
         QTest::newRow("a pipe") << "pipe";
+#endif
         QTest::newRow("a directory") << "directory";
     }
 
@@ -227,9 +229,11 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(jpegOf(uniform(30, 20, qRgb(200, 0, 0))));
         }
+#ifdef Q_OS_UNIX
         if (kind == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(twin).constData(), 0600), 0);
         else
+#endif
             QVERIFY(QDir(dir.path()).mkdir("photo@2x.jpg"));
         // First on another thread, to see whether it ever comes back.
         auto reading = std::async(std::launch::async, [&] {
@@ -239,10 +243,12 @@ private slots:
             }
         });
         if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+#ifdef Q_OS_UNIX
             // Let the blocked reader go: a writer that comes and goes ends the pipe.
             const int fd = ::open(QFile::encodeName(twin).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
+#endif
             reading.wait();
             QFAIL("reading the picture waited on its twin");
         }
