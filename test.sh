@@ -2,21 +2,54 @@
 # SPDX-License-Identifier: MIT
 # Builds the guide and runs every test: the suites on the offscreen platform, the checks that need a
 # real X server (Xvfb with openbox, started here), the check of the Debian package, then the suites
-# again built with ASan and UBSan, and last the fuzz targets for a bounded time.
+# again built with ASan and UBSan, the fuzz targets for a bounded time, and last the Windows build
+# under Wine (tests/windows/run.sh; skipped in one line without a Qt for MinGW).
+#
+# The end-to-end checks spend most of their time waiting for windows, so the sanitizer, fuzz and
+# Windows builds compile meanwhile, one after the other, in the background at the lowest priority;
+# each run waits for its build before it starts.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup-deps.sh
 
 jobs=$(nproc)
+started=$SECONDS
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+
+logs=build/test-logs
+mkdir -p "$logs"
+# The background builds: each writes its log, and its exit code into a file of its own when done.
+build_in_background() { # NAME COMMAND...
+  local name=$1
+  shift
+  rm -f "$logs/$name.status"
+  if nice -n 19 "$@" >"$logs/$name.log" 2>&1; then echo 0 >"$logs/$name.status"; else echo 1 >"$logs/$name.status"; fi
+}
+# wait_for_build NAME: waits for a background build; fails with its log's end if it failed.
+wait_for_build() {
+  while [ ! -f "$logs/$1.status" ]; do sleep 2; done
+  [ "$(cat "$logs/$1.status")" = 0 ] && return 0
+  echo "test.sh: the $1 build failed ($logs/$1.log):" >&2
+  tail -n 30 "$logs/$1.log" >&2
+  return 1
+}
+set -m # the background builds in a process group of their own, ended with this script
+(
+  build_in_background asan bash -c 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null &&
+    cmake --build build-asan -j "$0"' "$jobs"
+  build_in_background fuzz tests/fuzz/run.sh --build-only
+  build_in_background windows tests/windows/run.sh --build-only
+) &
+builds_pid=$!
+set +m
 
 # A private X server with a window manager for the tests that need real windows.
 display_number=$((90 + RANDOM % 100))
 while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
 Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-test.log 2>&1 &
 xvfb_pid=$!
-cleanup() { kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; }
+cleanup() { kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; kill -- "-$builds_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 export DISPLAY=":${display_number}"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -29,16 +62,37 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { echo "test.sh: the window manager did not start (/tmp/openbox-test.log)" >&2; exit 1; }
 
 status=0
+lap() { echo "test.sh: $1 after $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"; }
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 bash tests/package/check.sh build || status=1
+lap "the suites and the package check"
 
 # The same suites under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the run.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs"
+# Left out there: the checks of where window managers place the windows (label placement), which
+# look at other programs' pictures of the screen that sanitizers cannot see into, and which the
+# normal run has proved; the guide's own code on their way runs in the other checks.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+if wait_for_build asan; then
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE placement || status=1
+else
+  status=1
+fi
+lap "the sanitizer suites"
 
-tests/fuzz/run.sh 30 || status=1 # each fuzz target for 30 s, after its regression inputs
+if wait_for_build fuzz; then
+  tests/fuzz/run.sh 30 || status=1 # each fuzz target for 30 s, after its regression inputs
+else
+  status=1
+fi
+lap "the fuzz targets"
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+
+if wait_for_build windows; then
+  tests/windows/run.sh || status=1
+else
+  status=1
+fi
+lap "the Windows build"
 exit $status

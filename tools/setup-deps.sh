@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing the guide need, when missing.
-# Sourced by run.sh and test.sh; needs root (or sudo) only when something is missing.
+# Sourced by run.sh and test.sh; needs root (or sudo) only when something is missing. With the
+# argument "windows" (tests/windows/run.sh), the packages of the Windows build are added.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
@@ -25,12 +26,14 @@ packages=(
   # (cupsd, lpadmin; tests/e2e_jumpercard.sh), and its PDFs read back (pdftotext, pdfinfo, pdfimages,
   # pdftoppm); libcups is what Qt's print support talks to
   cups cups-client poppler-utils
-  # the Windows program: cross-built with MinGW-w64 against a Qt for Windows (tests/windows/run.sh),
-  # its installer made with NSIS, the suites and the program run under Wine with Wine's own fonts;
-  # qt6-base-dev-tools gives the host's moc, rcc and uic that the Qt for Windows builds with
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
-  wine wine64 fonts-wine qt6-base-dev-tools xz-utils zip unzip
 )
+if [ "${1:-}" = windows ]; then
+  # the Windows program: cross-built with MinGW-w64 against a Qt for Windows, its installer made with
+  # NSIS, the suites and the program run under Wine with Wine's own fonts; qt6-base-dev-tools gives
+  # the host's moc, rcc and uic that the Qt for Windows builds with
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
+    wine wine64 fonts-wine qt6-base-dev-tools xz-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

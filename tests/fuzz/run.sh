@@ -5,6 +5,7 @@
 # finding (crash, sanitizer report, timeout, out of memory) fails the run; the input that caused it
 # is kept in build-fuzz/findings/.
 #   tests/fuzz/run.sh [seconds per target, 30 by default]
+#   tests/fuzz/run.sh --build-only
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-30}
@@ -19,6 +20,7 @@ export CC=clang CXX=clang++
 command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_rtf fuzz_jpeg fuzz_description
+[ "$seconds" = --build-only ] && exit 0
 
 findings=$PWD/build-fuzz/findings
 mkdir -p "$findings"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The guide on Windows, from ./test.sh: cross-builds the program, its zip, its installer and the
 # offscreen suites with MinGW-w64 against a Qt built for Windows, runs the suites under Wine (CTest's
-# emulator), then the program and its installer from outside on the X server in DISPLAY
+# emulator), then the program from its zip and its installer from outside on the X server in DISPLAY
 # (e2e_program.sh, e2e_installer.sh). Without a Qt for MinGW it says so in one line and passes.
+#   tests/windows/run.sh [--build-only]
 #
 # The Qt for MinGW is an archive of the prefix qt-mingw/: QT_MINGW_ARCHIVE, else the one beside the
 # project in ../shared/windows/, else the one tools/build-qt-mingw.sh made in build-qt-mingw/.
@@ -15,9 +16,11 @@ for candidate in "${QT_MINGW_ARCHIVE:-}" ../shared/windows/qt6.4.2-libjpeg2.1.5-
   if [ -n "$candidate" ] && [ -f "$candidate" ]; then archive=$candidate; break; fi
 done
 if [ -z "$archive" ]; then
-  echo "Windows: skipped for want of a Qt for MinGW (../shared/windows/ has none); tools/build-qt-mingw.sh builds one."
+  [ "${1:-}" = --build-only ] ||
+    echo "Windows: skipped for want of a Qt for MinGW (../shared/windows/ has none); tools/build-qt-mingw.sh builds one."
   exit 0
 fi
+source tools/setup-deps.sh windows
 
 build=build-windows
 stamp=$build/qt-mingw.stamp
@@ -31,6 +34,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$build/qt-mingw/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/windows/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" -j "$(nproc)"
+[ "${1:-}" = --build-only ] && exit 0
 
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
