@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/console.h"
+#include "app/terminal.h"
 
 #include <cstdio>
 #include <windows.h>
@@ -23,5 +24,9 @@ void useStartingConsole()
     if (error)
         std::freopen("CONOUT$", "w", stderr);
 }
+
+// The output is written in the ANSI code page (QString::toLocal8Bit), whatever LANG may say: the
+// box-drawing characters only where that code page is UTF-8, else they would come out as '?'.
+bool utf8Locale() { return GetACP() == CP_UTF8; }
 
 } // namespace app

@@ -59,11 +59,6 @@ bool utf8Locale(const QString &lcAll, const QString &lcCtype, const QString &lan
     return false;
 }
 
-bool utf8Locale()
-{
-    return utf8Locale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_CTYPE"), qEnvironmentVariable("LANG"));
-}
-
 TerminalOutput runTerminal(const CommandLine &command, bool unicode)
 {
     jumpercard::Guide guide;

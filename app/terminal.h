@@ -22,6 +22,8 @@ TerminalOutput runTerminal(const CommandLine &command, bool unicode);
 
 // Whether the terminal takes UTF-8: the first of LC_ALL, LC_CTYPE and LANG that is set names it.
 bool utf8Locale(const QString &lcAll, const QString &lcCtype, const QString &lang);
+// Whether the program's text output (which goes out in the local 8-bit encoding) holds any character:
+// on Linux by the locale's variables above, on Windows where the ANSI code page is UTF-8 (console_*.cpp).
 bool utf8Locale();
 
 } // namespace app

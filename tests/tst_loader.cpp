@@ -272,6 +272,10 @@ private slots:
     {
         QFETCH(QString, description);
         QFETCH(QString, message);
+#ifdef Q_OS_WIN
+        if (description.contains(QLatin1String("\"/dev/")))
+            QSKIP("device files such as /dev/zero are POSIX's");
+#endif
         const QWidgetList before = QApplication::topLevelWidgets();
         {
             TTestForm form;

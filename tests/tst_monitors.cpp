@@ -14,6 +14,7 @@
 #include "toolkit/screen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -194,7 +195,11 @@ int main(int argc, char **argv)
         {"name": "second", "x": 1280, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
     ]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // The options are separated by colons: a path with a drive letter (C:/...) would be cut at it,
+    // so the file is named from its own folder.
+    if (!QDir::setCurrent(dir.path()))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=monitors.json");
     QApplication app(argc, argv);
     TestMonitors suite;
     return QTest::qExec(&suite, argc, argv);

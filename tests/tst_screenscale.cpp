@@ -325,6 +325,10 @@ private slots:
         for (const QString &entry : environment)
             if (entry.startsWith(QLatin1Char('-')))
                 arguments << entry;
+#ifdef Q_OS_WIN
+        if (!variable("DISPLAY").isEmpty() || !variable("WAYLAND_DISPLAY").isEmpty())
+            QSKIP("the choice between X11 and Wayland by the session's displays is Linux's");
+#endif
         // The platform the program starts, as it chooses it before the application exists.
         const app::DisplayEnvironment display{QString::fromUtf8(variable("DISPLAY")),
                                               QString::fromUtf8(variable("WAYLAND_DISPLAY")),

@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -37,8 +40,10 @@ Run settings(const QStringList &arguments, const QString &lang = QStringLiteral(
     process.start(QStringLiteral(SETTINGS_BIN), arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    // Lines end in CR LF on Windows' standard output.
+    const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n")); };
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, text(process.readAllStandardOutput()),
+            text(process.readAllStandardError())};
 }
 
 // What pdfinfo says a PDF is: "Pages", "Page size", ...
@@ -168,8 +173,18 @@ private slots:
                                  QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.startsWith(QStringLiteral("RS 485 Vierdraht-Modus: ")), qPrintable(run.out));
-        QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
-        QVERIFY(!run.out.contains(QLatin1String("o==o")));
+#ifdef Q_OS_WIN
+        // Windows writes the output in the ANSI code page, not by LANG: one without the box-drawing
+        // characters gets the plain drawing, not question marks.
+        if (GetACP() != CP_UTF8) {
+            QVERIFY(run.out.contains(QLatin1String("o==o")));
+            QVERIFY(!run.out.contains(QLatin1Char('?')));
+        } else
+#endif
+        {
+            QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
+            QVERIFY(!run.out.contains(QLatin1String("o==o")));
+        }
         // English names work in German too.
         QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode")}, QStringLiteral("de_DE.UTF-8")).out,
                  run.out);
