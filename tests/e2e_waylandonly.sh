@@ -95,8 +95,9 @@ done
 
 # The board: found on the picture as the first pixel that is not the window's white along a row and a
 # column through it; its middle is the green of the board.
-board_x=$(convert "$shot.start.png" -crop 1280x1+0+560 txt:- | awk -F'[,:]' 'NR > 1 && $1 > 20 && !/#FFFFFF/ {print $1; exit}')
-board_y=$(convert "$shot.start.png" -crop 1x1024+$((board_x + 300))+100 txt:- | awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ {print $2 + 100; exit}')
+board_x=$(first_not_white "$shot.start.png" 1280x1+0+560 x 21)
+board_y=$(first_not_white "$shot.start.png" 1x1024+$((board_x + 300))+100 y)
+[ -n "$board_y" ] && board_y=$((board_y + 100))
 [ -n "$board_x" ] && [ -n "$board_y" ] || fail "no board on the main window"
 # The board is centred across the window's outer bounds, its frame included (here the whole width of
 # the screen), and placed in the client area, which starts after Qt's border: 3 + (1280 - 600) / 2.

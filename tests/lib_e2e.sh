@@ -134,6 +134,16 @@ geometry() {
   frame_w=$((client_w + l + r)) frame_h=$((client_h + t + b))
 }
 
+# first_not_white PICTURE WxH+X+Y x|y [FROM]: along a strip of the picture (one pixel high for x, one
+# wide for y), the first place from FROM (0 by default) whose pixel is not white, counted in the strip;
+# nothing when all of it is white.
+first_not_white() {
+  local field=1
+  [ "$3" = y ] && field=2
+  convert "$1" -crop "$2" +repage txt:- |
+    awk -F'[,:]' -v f="$field" -v from="${4:-0}" 'NR > 1 && $f >= from && !/#FFFFFF/ {print $f; exit}'
+}
+
 # pixels WINDOW-ID X,Y...: captures the window's content and prints the colour of each point, in the
 # window's own coordinates, as "r,g,b" (0 to 255), one a line.
 pixels() {

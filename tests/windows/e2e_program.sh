@@ -61,11 +61,9 @@ board_shot() {
   geometry "$main"
   import -window "$main" "$shots/main.png" 2>/dev/null || fail "could not capture the main window"
   x0=$(((client_w - board_w) / 2 + 3))
-  top=$(convert "$shots/main.png" -crop "1x$((client_h - 40))+$x0+40" +repage txt:- |
-    awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ {print $2 + 40; exit}')
+  top=$(first_not_white "$shots/main.png" "1x$client_h+$x0+0" y 40)
   [ -n "$top" ] || fail "no board below the menu bar in column $x0 of the main window"
-  left=$(convert "$shots/main.png" -crop "${client_w}x1+0+$((top + 3))" +repage txt:- |
-    awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ {print $1; exit}')
+  left=$(first_not_white "$shots/main.png" "${client_w}x1+0+$((top + 3))" x)
   board_x=$((client_x + left)) board_y=$((client_y + top))
   main_client_x=$client_x main_client_y=$client_y
   import -window root -crop "${board_w}x${board_h}+${board_x}+${board_y}" +repage "$1" 2>/dev/null ||
