@@ -70,7 +70,7 @@ inline long peakRssKb()
 // delivered it: the window's other widgets painted (the target's child controls come after it) and
 // the window flushed to the screen. It delivers the target's paint events and the paint cycles
 // (update requests and exposures) itself, so that their ends are known; then it calls `done` with
-// the elapsed time and quits the application from a zero timer.
+// the elapsed time and quits the application from a zero timer (unless BENCH_STAY=1).
 class FirstPaintWatch : public QObject
 {
 public:
@@ -150,7 +150,9 @@ private:
         m_seen = true;
         const double ms = msSinceMainEntry();
         m_done(m_target, ms);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        // BENCH_STAY=1: the window stays up until the program is ended, for a measurement from outside.
+        if (qEnvironmentVariableIntValue("BENCH_STAY") == 0)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     }
 
     // BENCH_TRACE=1: what happens to the windows and the target before its first paint, on stderr.
