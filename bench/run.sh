@@ -19,7 +19,7 @@
 # with openbox. Not a test (never part of ctest): timings depend on the machine and its load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/setup-deps.sh
+source tools/setup-deps.sh bench
 only_onscreen=false
 if [ "${1:-}" = onscreen ]; then
   only_onscreen=true

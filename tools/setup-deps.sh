@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing the guide need, when missing.
 # Sourced by run.sh and test.sh; needs root (or sudo) only when something is missing. With the
-# argument "windows" (tests/windows/run.sh), the packages of the Windows build are added.
+# argument "windows" (tests/windows/run.sh), the packages of the Windows build are added; with
+# "bench" (bench/run.sh), the image viewer that start-up is compared with.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
@@ -15,6 +16,7 @@ packages=(
   appstream          # appstreamcli validate (tests/package/check.sh)
   clang libclang-rt-14-dev # the fuzz targets: clang's libFuzzer with its sanitizer runtimes
   libxtst-dev              # the monkey test sends real input through the X server (XTest)
+  libxdamage-dev           # the start-up benchmark from outside waits for the screen to change (XDamage)
   strace                   # the check that the program writes no files
   # the screen reader's view of the program: a private D-Bus session with the AT-SPI bus, read from Python
   dbus at-spi2-core python3-pyatspi
@@ -33,6 +35,9 @@ if [ "${1:-}" = windows ]; then
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
     wine wine64 fonts-wine qt6-base-dev-tools xz-utils)
+fi
+if [ "${1:-}" = bench ]; then
+  packages+=(feh) # ImageMagick's display is there already (imagemagick)
 fi
 missing=()
 for p in "${packages[@]}"; do
