@@ -110,6 +110,19 @@ public:
                     std::fputs(line, stderr);
             std::fclose(status);
         }
+        // With BENCH_SMAPS=<file>, the resident pages of every mapping, for comparing programs.
+        const QByteArray smaps = qgetenv("BENCH_SMAPS");
+        if (!smaps.isEmpty()) {
+            std::FILE *in = std::fopen("/proc/self/smaps", "r");
+            std::FILE *out = std::fopen(smaps.constData(), "w");
+            char line[512];
+            while (in && out && std::fgets(line, sizeof line, in))
+                std::fputs(line, out);
+            if (in)
+                std::fclose(in);
+            if (out)
+                std::fclose(out);
+        }
         const struct mallinfo2 heap = mallinfo2();
         std::fprintf(stderr, "heap: %zu KiB in use, %zu KiB in mapped blocks, %zu KiB free in the arenas\n",
                      heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QToolTip>
 #include <QtTest>
@@ -233,6 +234,47 @@ private slots:
             QCOMPARE(list.right(), box.right() - list.width() + 1 >= screen.left() ? box.right() : screen.left() + list.width() - 1);
         combo->hidePopup();
         QTRY_VERIFY(!view->isVisible());
+    }
+
+    // The box builds its list only when the list is first needed; dropped down, the list is the one
+    // Qt gives an editable box made editable at once: the same delegate, scroll bars, place and pixels.
+    void theDroppedDownListIsQtsEditableList()
+    {
+        QVERIFY(combo->findChildren<QAbstractItemView *>().isEmpty());
+        QComboBox qtBox(window.get());
+        qtBox.setMaxVisibleItems(combo->maxVisibleItems());
+        qtBox.setEditable(true);
+        qtBox.setInsertPolicy(QComboBox::NoInsert);
+        qtBox.setCompleter(nullptr);
+        qtBox.setGeometry(combo->geometry().translated(0, 40));
+        const QStringList items{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four"),
+                                QStringLiteral("Five"), QStringLiteral("Six"), QStringLiteral("Seven"), QStringLiteral("Eight"),
+                                QStringLiteral("Nine"), QStringLiteral("Ten")}; // more than fit: a scroll bar
+        combo->setItems(items);
+        combo->setItemIndex(2);
+        qtBox.addItems(items);
+        qtBox.setCurrentIndex(2);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QImage lists[2];
+        QRect places[2];
+        QComboBox *boxes[] = {combo, &qtBox};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i]->showPopup();
+            QAbstractItemView *view = boxes[i]->view();
+            QTRY_VERIFY(view->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            lists[i] = view->window()->grab().toImage();
+            places[i] = view->window()->geometry().translated(-boxes[i]->mapToGlobal(QPoint(0, 0)));
+            QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+            QVERIFY(view->verticalScrollBar()->isVisible());
+            boxes[i]->hidePopup();
+            QTRY_VERIFY(!view->isVisible());
+        }
+        QCOMPARE(combo->itemDelegate()->metaObject()->className(), qtBox.itemDelegate()->metaObject()->className());
+        QCOMPARE(places[0], places[1]);
+        QCOMPARE(lists[0], lists[1]);
     }
 
     // The field keeps the box's width: a text it cuts off shows whole as its tooltip, over the field

@@ -27,7 +27,13 @@ void TComboBox::setStyle(tk::TComboBoxStyle style)
     const bool editable = style != tk::csDropDownList;
     if (editable == isEditable())
         return;
-    setEditable(editable);
+    if (editable) {
+        // Through its own field rather than setEditable, which builds the dropped-down list's
+        // window at once: the list is made when it is first needed, for the style it is shown in.
+        setLineEdit(new QLineEdit(this));
+    } else {
+        setEditable(false);
+    }
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
