@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using SetupCtrls::TJumperState;
 using SetupCtrls::TOrientationType;
@@ -57,16 +59,33 @@ void drawShape(QImage &image, const Shape &shape)
     const int right = std::min(b.x2, image.width());
     const int top = std::max(b.y1, 0);
     const int bottom = std::min(b.y2, image.height());
+    if (left >= right)
+        return;
+    // Whether the pixels of the rows above, at and below y lie inside, from the column left of
+    // `left` to the one right of `right`: each pixel is asked once, not once more for every neighbour.
+    const int width = right - left + 2;
+    std::vector<char> rows(3 * std::size_t(width));
+    char *above = rows.data();
+    char *here = above + width;
+    char *below = here + width;
+    const auto insideRow = [&](char *row, int y) {
+        for (int i = 0; i < width; ++i)
+            row[i] = insideRounded(b, rx, ry, left - 1 + i, y);
+    };
+    insideRow(above, top - 1);
+    insideRow(here, top);
     for (int y = top; y < bottom; ++y) {
+        insideRow(below, y + 1);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = left; x < right; ++x) {
-            if (!insideRounded(b, rx, ry, x, y))
+            const int i = x - left + 1;
+            if (!here[i])
                 continue;
-            const bool edge = shape.outlined
-                && (!insideRounded(b, rx, ry, x - 1, y) || !insideRounded(b, rx, ry, x + 1, y)
-                    || !insideRounded(b, rx, ry, x, y - 1) || !insideRounded(b, rx, ry, x, y + 1));
+            const bool edge = shape.outlined && (!here[i - 1] || !here[i + 1] || !above[i] || !below[i]);
             line[x] = edge ? outlineRgb : fillRgb;
         }
+        std::swap(above, here);
+        std::swap(here, below); // the old row above is overwritten as the next row below
     }
 }
 
