@@ -4,7 +4,7 @@
 // reader asks the catalogue for them (it reads the real description with the real reader).
 // tools/update_translations.py merges the file with lupdate's into translations/*.ts.
 #include "app/mainform.h"
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/translation.h"
 

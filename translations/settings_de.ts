@@ -220,12 +220,12 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="34"/>
+        <location filename="../app/programstart.cpp" line="34"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 Einstellungshilfe</translation>
     </message>
     <message>
-        <location filename="../app/settings.cpp" line="119"/>
+        <location filename="../app/programstart.cpp" line="119"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "toolkit/jpeg.h"
 
 #include <QAbstractButton>

@@ -11,7 +11,7 @@ namespace app {
 // Registers picture support and the component classes, builds the main window from its
 // description, runs the message loop until the user exits, and returns the exit code. started, when
 // given, runs once the application object exists and before any window is created.
-int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)> &started = {});
+int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> &started = {});
 
 // Registers everything that reading a window description needs (idempotent).
 void registerClasses();

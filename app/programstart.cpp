@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/settings.h"
+#include "app/programstart.h"
 
 #include "app/appicon.h"
 #include "app/commandline.h"
@@ -62,7 +62,7 @@ void registerClasses()
     tk::registerClass<TMainForm>();
 }
 
-int SettingsMain(int argc, char **argv, const std::function<void(QApplication &)> &started)
+int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> &started)
 {
     tk::registerJpegSupport(); // before any window exists: the description holds the photograph
     // The user's language, before anything is said: --help speaks it too.
