@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-QString description() { return QStringLiteral(":/template.json"); }
+QString description() { return QStringLiteral(":/mainwindow.json"); }
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent) {}

@@ -351,7 +351,7 @@ private slots:
                                       }
                                       return tk::decodeJpeg(d);
                                   }});
-        tk::decodePicturesAhead(QStringLiteral(":/template.json"));
+        tk::decodePicturesAhead(QStringLiteral(":/mainwindow.json"));
         TPicture picture;
         picture.setDevicePixelRatio(ratio());
         picture.Load(photograph());

@@ -13,7 +13,7 @@
 // {"file": path}), references are resolved once every component exists, then the window's OnCreate
 // runs. Widgets also take the usual Left, Top, Width, Height, Visible, Enabled, TabOrder, Anchors and
 // Align. Any fault names its place in the description, for example
-// "template.json: /components/1/properties/Lines: ...".
+// "mainwindow.json: /components/1/properties/Lines: ...".
 #pragma once
 
 #include "toolkit/types.h"

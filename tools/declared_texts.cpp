@@ -62,7 +62,7 @@ int main(int argc, char **argv)
         for (const Message &m : messages[context]) {
             xml.writeStartElement(QStringLiteral("message"));
             xml.writeEmptyElement(QStringLiteral("location"));
-            xml.writeAttribute(QStringLiteral("filename"), QStringLiteral("../resources/template.json"));
+            xml.writeAttribute(QStringLiteral("filename"), QStringLiteral("../resources/mainwindow.json"));
             xml.writeTextElement(QStringLiteral("source"), m.source);
             xml.writeTextElement(QStringLiteral("comment"), m.property);
             xml.writeEndElement();

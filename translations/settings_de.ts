@@ -565,7 +565,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Setup</source>
         <comment>Caption</comment>
         <translation>Einrichtung</translation>
@@ -574,7 +574,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight0</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -583,7 +583,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight0</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -592,7 +592,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/USBHighlight</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>USB Connector</source>
         <comment>Title</comment>
         <translation>USB-Anschluss</translation>
@@ -601,7 +601,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -610,7 +610,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -619,7 +619,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -628,7 +628,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -637,7 +637,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight3</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -646,13 +646,13 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>You may click on the jumpers or use the drop down list to select the mode for operation. When you have found the configuration for the mode you want, place the jumpers on the board in the same manner shown on screen.</source>
         <comment>Lines</comment>
         <translation>Klicken Sie auf die Jumper oder wählen Sie die Betriebsart in der Liste. Wenn Sie die Einstellung für die gewünschte Betriebsart gefunden haben, setzen Sie die Jumper auf der Karte so, wie sie auf dem Bildschirm zu sehen sind.</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Each Channel may be configured independantly.</source>
         <comment>Lines</comment>
         <translation>Jeder Kanal kann für sich eingestellt werden.</translation>
@@ -661,7 +661,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label16</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TxRx-</source>
         <comment>Caption</comment>
         <translation>TxRx-</translation>
@@ -670,7 +670,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label15</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TxRx+</source>
         <comment>Caption</comment>
         <translation>TxRx+</translation>
@@ -679,7 +679,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label14</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TERM</source>
         <comment>Caption</comment>
         <translation>TERM</translation>
@@ -688,7 +688,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label13</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485RX</source>
         <comment>Caption</comment>
         <translation>485RX</translation>
@@ -697,7 +697,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label12</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485TX</source>
         <comment>Caption</comment>
         <translation>485TX</translation>
@@ -706,7 +706,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>232</source>
         <comment>Caption</comment>
         <translation>232</translation>
@@ -715,7 +715,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label7</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>422</source>
         <comment>Caption</comment>
         <translation>422</translation>
@@ -724,7 +724,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label8</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485</source>
         <comment>Caption</comment>
         <translation>485</translation>
@@ -733,7 +733,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label3</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485TX</source>
         <comment>Caption</comment>
         <translation>485TX</translation>
@@ -742,7 +742,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485RX</source>
         <comment>Caption</comment>
         <translation>485RX</translation>
@@ -751,7 +751,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label4</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TERM</source>
         <comment>Caption</comment>
         <translation>TERM</translation>
@@ -760,7 +760,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label5</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TxRx+</source>
         <comment>Caption</comment>
         <translation>TxRx+</translation>
@@ -769,7 +769,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label6</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>TxRx-</source>
         <comment>Caption</comment>
         <translation>TxRx-</translation>
@@ -778,7 +778,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label9</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>422</source>
         <comment>Caption</comment>
         <translation>422</translation>
@@ -787,7 +787,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label10</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>485</source>
         <comment>Caption</comment>
         <translation>485</translation>
@@ -796,7 +796,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label11</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>232</source>
         <comment>Caption</comment>
         <translation>232</translation>
@@ -805,7 +805,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label17</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>(A / B)</source>
         <comment>Caption</comment>
         <translation>(A / B)</translation>
@@ -814,7 +814,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label18</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>(C / D)</source>
         <comment>Caption</comment>
         <translation>(C / D)</translation>
@@ -823,43 +823,43 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/ModeCombo</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 232 Mode</source>
         <comment>Items</comment>
         <translation>RS 232 Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 422 Mode</source>
         <comment>Items</comment>
         <translation>RS 422 Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 485 Two Wire Mode</source>
         <comment>Items</comment>
         <translation>RS 485 Zweidraht-Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 485 Two Wire Mode-TERM</source>
         <comment>Items</comment>
         <translation>RS 485 Zweidraht-Modus-TERM</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 485 Four Wire Mode</source>
         <comment>Items</comment>
         <translation>RS 485 Vierdraht-Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>RS 485 Four Wire Mode-TERM</source>
         <comment>Items</comment>
         <translation>RS 485 Vierdraht-Modus-TERM</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>Channel Disabled</source>
         <comment>Items</comment>
         <translation>Kanal abgeschaltet</translation>
@@ -868,13 +868,13 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/LEDPanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>LED Power: Power indicator</source>
         <comment>Lines</comment>
         <translation>LED Power: Betriebsanzeige</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>LED A-D: Indicate TX/RX activity for channels A-D on the board</source>
         <comment>Lines</comment>
         <translation>LED A-D: zeigen die TX/RX-Aktivität der Kanäle A-D auf der Karte</translation>
@@ -883,7 +883,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/USBPanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>The USB connector on this board is a USB type B socket.</source>
         <comment>Lines</comment>
         <translation>Der USB-Anschluss dieser Karte ist eine USB-Buchse vom Typ B.</translation>
@@ -892,7 +892,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>&amp;File</source>
         <comment>Caption</comment>
         <translation>&amp;Datei</translation>
@@ -901,7 +901,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1/JumperCard1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>&amp;Jumper Card...</source>
         <comment>Caption</comment>
         <translation>&amp;Jumper-Karte...</translation>
@@ -910,7 +910,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1/Exit2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>&amp;Exit</source>
         <comment>Caption</comment>
         <translation>&amp;Beenden</translation>
@@ -919,7 +919,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>&amp;Help</source>
         <comment>Caption</comment>
         <translation>&amp;Hilfe</translation>
@@ -928,7 +928,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1/Howtousethisprogram1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>H&amp;ow to use this program</source>
         <comment>Caption</comment>
         <translation>&amp;Bedienung dieses Programms</translation>
@@ -937,7 +937,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1/TechnicalSupport1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>&amp;Technical Support</source>
         <comment>Caption</comment>
         <translation>&amp;Technischer Support</translation>
@@ -946,7 +946,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/SetSup</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../build/tools/resources/mainwindow.json"/>
         <source>between 8 am and 5 pm Pacific Time at (858) 555-0147</source>
         <comment>CallHow</comment>
         <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter (858) 555-0147</translation>
