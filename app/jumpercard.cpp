@@ -2,7 +2,7 @@
 #include "app/jumpercard.h"
 
 #include "components/jumperdrawing.h"
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/error.h"
 #include "toolkit/picture.h"
 #include "toolkit/translation.h"

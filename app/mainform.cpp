@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
-#include "components/accessible.h"
-#include "toolkit/accessible.h"
+#include "components/boardaccessibility.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/loader.h"
 

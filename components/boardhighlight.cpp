@@ -4,7 +4,7 @@
 #include "components/boardimage.h"
 #include "components/popupform.h"
 #include "components/radiopanel.h"
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"

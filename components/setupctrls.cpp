@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/setupctrls.h"
 
-#include "components/accessible.h"
+#include "components/boardaccessibility.h"
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
 #include "components/setupsupporter.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/toolkit.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
 #include "toolkit/label.h"

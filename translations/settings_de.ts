@@ -233,28 +233,28 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>SetupCtrls</name>
     <message>
-        <location filename="../components/accessible.cpp" line="52"/>
+        <location filename="../components/boardaccessibility.cpp" line="52"/>
         <source>Yellow circle: configuring jumpers and switches</source>
         <translation>Gelber Kreis: Jumper und Schalter einstellen</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="53"/>
+        <location filename="../components/boardaccessibility.cpp" line="53"/>
         <source>Blue circle: information on a feature</source>
         <translation>Blauer Kreis: Informationen zu einer Funktion</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="54"/>
+        <location filename="../components/boardaccessibility.cpp" line="54"/>
         <source>Red circle: calibration</source>
         <translation>Roter Kreis: Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="101"/>
+        <location filename="../components/boardaccessibility.cpp" line="101"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="102"/>
-        <location filename="../components/accessible.cpp" line="185"/>
+        <location filename="../components/boardaccessibility.cpp" line="102"/>
+        <location filename="../components/boardaccessibility.cpp" line="185"/>
         <source>open</source>
         <translation>offen</translation>
     </message>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 
 #include "toolkit/application.h"
 #include "toolkit/combobox.h"

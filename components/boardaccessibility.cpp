@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "components/accessible.h"
+#include "components/boardaccessibility.h"
 
 #include "components/boardhighlight.h"
 #include "components/popupform.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 
 #include <QCoreApplication>
