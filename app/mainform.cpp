@@ -2,9 +2,9 @@
 #include "app/mainform.h"
 
 #include "components/boardaccessibility.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/application.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
 
 #include <algorithm>
 

@@ -14,11 +14,11 @@
 #include "components/setupsupporter.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/combobox.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
 
 #include <QPointer>
 

@@ -9,13 +9,13 @@
 #include "app/platformchoice.h"
 #include "app/terminal.h"
 #include "components/setupctrls.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/loader.h"
-#include "toolkit/messagebox.h"
-#include "toolkit/picture.h"
-#include "toolkit/translation.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/forms/messagebox.h"
+#include "toolkit/input/picture.h"
+#include "toolkit/platform/translation.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -30,7 +30,7 @@
 #include "components/helpform.h"
 #include "components/popupform.h"
 #include "components/setupsupporter.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -17,8 +17,8 @@
 #include "app/programstart.h"
 #include "bench/benchclock.h"
 #include "components/boardimage.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/picture.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/picture.h"
 
 #include <QApplication>
 #include <QFile>

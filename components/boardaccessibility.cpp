@@ -5,8 +5,8 @@
 #include "components/popupform.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
 
 #include <QCoreApplication>
 #include <QAccessible>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "components/setupctrls.h"
-#include "toolkit/graphiccontrol.h"
+#include "toolkit/controls/graphiccontrol.h"
 #include "toolkit/types.h"
 
 #include <QImage>

@@ -3,11 +3,11 @@
 
 #include "components/boardhighlight.h"
 #include "components/radiopanel.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
-#include "toolkit/screen.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QEvent>

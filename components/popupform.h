@@ -4,8 +4,8 @@
 // CloseOnLeave it closes itself when the mouse leaves its rectangle. Closing hides it.
 #pragma once
 
-#include "toolkit/form.h"
-#include "toolkit/statusbar.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/statusbar.h"
 
 #include <QPointer>
 #include <QTimer>

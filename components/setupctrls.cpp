@@ -4,11 +4,11 @@
 #include "components/boardaccessibility.h"
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
-#include "components/setupsupporter.h"
 #include "components/radiopanel.h"
+#include "components/setupsupporter.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
 #include "toolkit/toolkit.h"
 
 namespace SetupCtrls {

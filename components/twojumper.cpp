@@ -2,7 +2,7 @@
 #include "components/twojumper.h"
 
 #include "components/radiopanel.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/platform/accessibility.h"
 
 #include <QPointer>
 

@@ -8,10 +8,10 @@
 #include "components/boardaccessibility.h"
 #include "components/popupform.h"
 #include "support/testsupport.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

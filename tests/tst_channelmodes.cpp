@@ -4,7 +4,7 @@
 // mode they show, and both stay in step through any sequence of clicks and choices.
 #include "app/mainform.h"
 #include "support/testsupport.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
 
 #include <QFile>
 #include <QJsonArray>

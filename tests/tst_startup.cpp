@@ -8,8 +8,8 @@
 #include "app/mainform.h"
 #include "app/programstart.h"
 #include "components/helpform.h"
-#include "toolkit/application.h"
-#include "toolkit/combobox.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/platform/application.h"
 
 #include <QApplication>
 #include <QEvent>

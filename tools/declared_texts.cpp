@@ -5,8 +5,8 @@
 // tools/update_translations.py merges the file with lupdate's into translations/*.ts.
 #include "app/mainform.h"
 #include "app/programstart.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/translation.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/platform/translation.h"
 
 #include <QApplication>
 #include <QFile>

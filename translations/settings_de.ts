@@ -192,27 +192,27 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="15"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="16"/>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="16"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="17"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="17"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>

@@ -5,10 +5,10 @@
 #include "app/mainform.h"
 #include "app/programstart.h"
 #include "fuzzsupport.h"
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 #include "testsupport.h"
 
 #include "app/programstart.h"
-#include "toolkit/jpeg.h"
+#include "toolkit/input/jpeg.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/accessibility.h"
+#include "toolkit/platform/accessibility.h"
 
-#include "toolkit/application.h"
-#include "toolkit/combobox.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The screen functions that ask the X server itself (Linux): window frames as the window manager
 // declares and keeps them, the pointer's buttons, and the resources that hold Xft.dpi.
-#include "toolkit/screen.h"
-#include "toolkit/screen_windowsystem.h"
+#include "toolkit/platform/screen.h"
+#include "toolkit/platform/screen_windowsystem.h"
 
 #include <QGuiApplication>
 #include <QWidget>

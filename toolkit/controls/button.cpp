@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/platform/application.h"
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {

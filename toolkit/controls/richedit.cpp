@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/richedit.h"
+#include "toolkit/controls/richedit.h"
 
-#include "toolkit/rtfreader.h"
+#include "toolkit/input/rtfreader.h"
 
 #include <QPalette>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/graphiccontrol.h"
+#include "toolkit/controls/graphiccontrol.h"
 
-#include "toolkit/application.h"
-#include "toolkit/mouse.h"
+#include "toolkit/controls/mouse.h"
+#include "toolkit/platform/application.h"
 
 #include <QMouseEvent>
 #include <QPainter>

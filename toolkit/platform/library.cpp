@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/library.h"
+#include "toolkit/platform/library.h"
 
 #include <QFile>
 

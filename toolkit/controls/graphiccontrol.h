@@ -6,7 +6,7 @@
 // events come with every press, move and release; a click comes before the release's OnMouseUp.
 #pragma once
 
-#include "toolkit/mouse.h"
+#include "toolkit/controls/mouse.h"
 #include "toolkit/types.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/jpeg.h"
+#include "toolkit/input/jpeg.h"
 
 #include "toolkit/error.h"
-#include "toolkit/picture.h"
+#include "toolkit/input/picture.h"
 
 #include <QSysInfo>
 #include <csetjmp>

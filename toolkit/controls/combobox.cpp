@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/combobox.h"
+#include "toolkit/controls/combobox.h"
 
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/anchors.h"
+#include "toolkit/forms/anchors.h"
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QEvent>
 #include <QHash>

@@ -5,7 +5,7 @@
 // window and ends the program for the application's main window.
 #pragma once
 
-#include "toolkit/mainmenu.h"
+#include "toolkit/forms/mainmenu.h"
 #include "toolkit/types.h"
 
 #include <QPointer>

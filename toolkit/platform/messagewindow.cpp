@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/messagewindow.h"
+#include "toolkit/platform/messagewindow.h"
 
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QTimerEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/picture.h"
+#include "toolkit/input/picture.h"
 
 #include "toolkit/error.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 #include <QCoreApplication>
 #include <QFile>

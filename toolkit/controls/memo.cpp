@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/memo.h"
+#include "toolkit/controls/memo.h"
 
 #include <QTextBlock>
 

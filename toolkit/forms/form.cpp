@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/screen.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

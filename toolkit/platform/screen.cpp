@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/screen.h"
+#include "toolkit/platform/screen.h"
 
-#include "toolkit/application.h"
-#include "toolkit/screen_windowsystem.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen_windowsystem.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/rtfreader.h"
+#include "toolkit/input/rtfreader.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include "toolkit/error.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/messagebox.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

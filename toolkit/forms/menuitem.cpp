@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/menuitem.h"
 
-#include "toolkit/application.h"
-#include "toolkit/mainmenu.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/platform/application.h"
 
 #include <QAction>
 #include <QMenu>

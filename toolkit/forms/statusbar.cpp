@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/statusbar.h"
+#include "toolkit/forms/statusbar.h"
 
 #include <QPainter>
 

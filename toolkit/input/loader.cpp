@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
 
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/picture.h"
-#include "toolkit/screen.h"
-#include "toolkit/translation.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/input/picture.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
+#include "toolkit/platform/translation.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
-#include "toolkit/anchors.h"
-#include "toolkit/custompanel.h"
+#include "toolkit/controls/custompanel.h"
+#include "toolkit/forms/anchors.h"
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {

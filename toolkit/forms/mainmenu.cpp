@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/mainmenu.h"
+#include "toolkit/forms/mainmenu.h"
 
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/menuitem.h"
 
 #include <QMenuBar>
 

@@ -3,7 +3,7 @@
 // a fill colour. Panels derived from it decide whether a caption is drawn.
 #pragma once
 
-#include "toolkit/mouse.h"
+#include "toolkit/controls/mouse.h"
 #include "toolkit/types.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/mouse.h"
+#include "toolkit/controls/mouse.h"
 
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The screen functions of the window system on Windows, where Qt knows every window's frame and the
 // work area itself: nothing is declared beside them, and there is no X server to ask.
-#include "toolkit/screen.h"
-#include "toolkit/screen_windowsystem.h"
+#include "toolkit/platform/screen.h"
+#include "toolkit/platform/screen_windowsystem.h"
 
 #include <windows.h>
 
