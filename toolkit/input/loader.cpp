@@ -7,12 +7,12 @@
 #include "toolkit/forms/mainmenu.h"
 #include "toolkit/forms/menuitem.h"
 #include "toolkit/input/picture.h"
+#include "toolkit/input/regularfile.h"
 #include "toolkit/platform/application.h"
 #include "toolkit/platform/screen.h"
 #include "toolkit/platform/translation.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QJsonArray>
@@ -438,14 +438,21 @@ private:
         return translated;
     }
 
-    QByteArray fileContents(const QJsonValue &value, const QString &path) const
+    // The file that a {"file": path} value names, refused with its place when something is there
+    // that is not a regular file.
+    QString fileOf(const QJsonValue &value, const QString &path) const
     {
         if (!value.isObject() || !value.toObject().value("file").isString())
             fail(path, QStringLiteral("must be {\"file\": path}"));
         const QString file = value.toObject().value("file").toString();
-        // Only a regular file has an end: a device or a pipe could be read for ever.
-        if (const QFileInfo info(file); info.exists() && !info.isFile())
+        if (tk::fileKind(file) == tk::FileKind::Other)
             fail(path, QStringLiteral("%1 is not a file").arg(file));
+        return file;
+    }
+
+    QByteArray fileContents(const QJsonValue &value, const QString &path) const
+    {
+        const QString file = fileOf(value, path);
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             fail(path, QStringLiteral("cannot read %1: %2").arg(file, f.errorString()));
@@ -455,12 +462,7 @@ private:
     // A picture file with the higher-resolution twins that lie beside it (board@2x.jpg).
     TPictureFile pictureFile(const QJsonValue &value, const QString &path) const
     {
-        if (!value.isObject() || !value.toObject().value("file").isString())
-            fail(path, QStringLiteral("must be {\"file\": path}"));
-        const QString file = value.toObject().value("file").toString();
-        // Only a regular file has an end: a device or a pipe could be read for ever.
-        if (const QFileInfo info(file); info.exists() && !info.isFile())
-            fail(path, QStringLiteral("%1 is not a file").arg(file));
+        const QString file = fileOf(value, path);
         try {
             return TPictureFile::Read(file);
         } catch (const Error &e) {
@@ -609,7 +611,7 @@ void decodePicturesAhead(const QString &path, const QString &platform)
             // not known yet, and when the guess is wrong the load decodes its variant itself.
             // Regular files only: a device or a pipe could be read for ever (the load refuses them
             // with their place; their twins are left out).
-            if (!QFileInfo(name.toString()).isFile())
+            if (tk::fileKind(name.toString()) != tk::FileKind::Regular)
                 continue;
             try {
                 TPicture::DecodeAhead(TPictureFile::Read(name.toString(), false), [platform] { return expectedDevicePixelRatio(platform); });

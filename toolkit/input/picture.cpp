@@ -2,9 +2,9 @@
 #include "toolkit/input/picture.h"
 
 #include "toolkit/error.h"
+#include "toolkit/input/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QPainter>
 #include <QResource>
@@ -92,11 +92,10 @@ TPictureFile TPictureFile::Read(const QString &fileName, bool warn)
     file.name = fileName;
     for (int n = 2; n <= 4; ++n) {
         const QString twin = TwinName(fileName, n);
-        const QFileInfo info(twin);
-        if (!info.exists())
+        const tk::FileKind kind = tk::fileKind(twin);
+        if (kind == tk::FileKind::Missing)
             continue;
-        // Opening a pipe waits for a writer, and a device may never end: regular files only.
-        if (!info.isFile()) {
+        if (kind == tk::FileKind::Other) {
             if (warn)
                 qWarning("%s is not a regular file: the twin is left out", qPrintable(twin));
             continue;

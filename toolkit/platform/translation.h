@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The guide in the user's language. English is the source language; a catalogue (Qt Linguist,
-// compiled to .qm) per further language is looked for in the install tree and in the program's
-// resources. The language follows the desktop (QLocale::uiLanguages(): LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG); without a catalogue for any of its languages the guide stays English.
+// compiled to .qm) per further language is looked for only in the program's own resources, at
+// :/i18n/<base>_<language>.qm, where the build embeds them: nothing is read from the disk. The
+// language follows the desktop (QLocale::uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES, LANG);
+// without a catalogue for any of its languages the guide stays English.
 //
 // Declared texts are translated with the component's path in the description as the context
 // ("MainForm/ModePanel/ModeCombo") and the property's name as the disambiguation. A text that was
@@ -19,8 +20,8 @@ class QTranslator;
 
 namespace tk {
 
-// The catalogue file for `language` ("de"), or an empty string. `base` is the catalogue's name
-// without language and extension ("settings").
+// The catalogue for `language` ("de") among the program's resources (":/i18n/settings_de.qm"), or
+// an empty string. `base` is the catalogue's name without language and extension ("settings").
 QString findCatalogue(const QString &base, const QString &language);
 
 // Loads the catalogue of the first of `languages` that has one (the region dropped as a second
