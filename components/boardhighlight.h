@@ -97,6 +97,7 @@ public:
     Q_INVOKABLE void PreviousClick(QObject *Sender);
     Q_INVOKABLE void NextClick(QObject *Sender);
 
+    // The popup's Done, and its close: the group's hover and the item's check mark go with it.
     Q_INVOKABLE void DoneClick(QObject *Sender);
     void PopupClosed(QObject *Sender, tk::TCloseAction &Action);
 
