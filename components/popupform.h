@@ -41,10 +41,10 @@ public:
     // Makes the window the active one, showing it first when it is hidden.
     void TakeFocus();
 
-    // Builds the popup for its highlight, places it at its designed place and shows it, active, with
-    // the focus on the panel's first control that takes it (on Done for a panel with none, or for no
-    // panel). Previous, Next and Done call the highlight's PreviousClick, NextClick and DoneClick;
-    // Escape does what Done does.
+    // Builds the popup for its highlight (once, just after it is made), places it at its designed
+    // place and shows it, active, with the focus on the panel's first control that takes it (on Done
+    // for a panel with none, or for no panel). Previous, Next and Done call the highlight's
+    // PreviousClick, NextClick and DoneClick; Escape does what Done does.
     void Open();
 
     // What the popup is built of: its highlight's panel (none for a popup without one), the height of
