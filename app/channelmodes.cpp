@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/channelmodes.h"
 
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 #include <QStringList>
 

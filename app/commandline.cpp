@@ -2,7 +2,7 @@
 #include "app/commandline.h"
 
 #include "app/identity.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -2,10 +2,10 @@
 #include "app/jumpercard.h"
 
 #include "components/jumperdrawing.h"
-#include "toolkit/accessible.h"
 #include "toolkit/error.h"
-#include "toolkit/picture.h"
-#include "toolkit/translation.h"
+#include "toolkit/input/picture.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/translation.h"
 
 #include <QFile>
 #include <QFont>

@@ -4,7 +4,7 @@
 // mode, its drawn jumper block in that mode (by the popup's own jumper drawing, as vectors) and the
 // sentence a screen reader says for that mode; and the same answer as text for a terminal.
 //
-// Everything comes from the main window's description (resources/template.json), read without any
+// Everything comes from the main window's description (resources/mainwindow.json), read without any
 // window: the mode list's items, the mode panel's two jumper blocks (jumper set 1 is the popup's
 // "(A / B)" block, set 0 its "(C / D)" block, each with its jumpers' places, orientations and the
 // labels round them), the mode highlights over the board and the photograph. The patterns are
@@ -74,7 +74,7 @@ struct Guide
 
 // Reads the guide's description; a description that lacks a part the card needs fails with a
 // tk::Error that names it.
-Guide readGuide(const QString &description = QStringLiteral(":/template.json"));
+Guide readGuide(const QString &description = QStringLiteral(":/mainwindow.json"));
 
 // The row of the mode that `name` names, in English or in the user's language, ignoring case, spaces
 // and dashes ("rs485 two wire mode-term"); -1 when none does.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/jumpercardform.h"
 
-#include "toolkit/button.h"
-#include "toolkit/application.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/platform/application.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/jumpercard.h"
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QPrinter>
 #include <array>

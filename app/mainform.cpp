@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
-#include "components/accessible.h"
-#include "toolkit/accessible.h"
-#include "toolkit/application.h"
-#include "toolkit/loader.h"
+#include "components/boardaccessibility.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
 
 #include <algorithm>
 
 namespace {
-QString description() { return QStringLiteral(":/template.json"); }
+QString description() { return QStringLiteral(":/mainwindow.json"); }
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent) {}

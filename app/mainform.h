@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TMainForm, the main window module "template": the window's content is read from its description
-// (resources/template.json); this class holds a reference to each declared component, the handlers
+// (resources/mainwindow.json); this class holds a reference to each declared component, the handlers
 // that the description attaches by name, and the channel mode logic of the mode panel: choosing a
 // mode sets both drawn jumper blocks to its pattern, clicking a jumper sets the jumpers that go with
 // it and selects the mode the result shows (the patterns and rules are in channelmodes.h).
@@ -14,11 +14,11 @@
 #include "components/setupsupporter.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/combobox.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
 
 #include <QPointer>
 

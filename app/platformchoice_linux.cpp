@@ -4,7 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/identity.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 namespace app {
 

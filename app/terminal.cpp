@@ -4,7 +4,7 @@
 #include "app/identity.h"
 #include "app/jumpercard.h"
 #include "toolkit/error.h"
-#include "toolkit/translation.h"
+#include "toolkit/platform/translation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The interaction benchmark: starts the guide exactly as the Settings executable does
-// (app::SettingsMain), waits until the help window has opened by itself, and then uses the program
+// (app::RunProgram), waits until the help window has opened by itself, and then uses the program
 // through real input events that it sends to the X server with XTest, as a person's mouse would.
 // For every measured action it takes the time from the delivery of the input event to the program
 // (the window system's event arriving at the guide's window) to the end of the paint cycle that puts
@@ -23,14 +23,14 @@
 //   settings-interact [REPEATS]   (REPEATS, default 5: how often each of the later actions is measured)
 //
 // Needs an X server with a window manager (bench/run.sh starts Xvfb with openbox). Not a test.
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "bench/benchclock.h"
 #include "bench/xinput.h"
 #include "components/boardhighlight.h"
 #include "components/helpform.h"
 #include "components/popupform.h"
 #include "components/setupsupporter.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -436,7 +436,7 @@ int main(int argc, char **argv)
         repeats = std::max(1, std::atoi(argv[1]));
     int count = 1;
     char *args[] = {argv[0], nullptr};
-    return app::SettingsMain(count, args, [&](QApplication &qapp) {
+    return app::RunProgram(count, args, [&](QApplication &qapp) {
         auto *harness = new Harness(repeats, &qapp);
         qapp.installEventFilter(harness);
     });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The guide's start-up benchmark: starts the guide exactly as the Settings executable does
-// (app::SettingsMain) and reports "first_paint_ms=<x> peak_rss_kb=<y>": the time from main() entry
+// (app::RunProgram) and reports "first_paint_ms=<x> peak_rss_kb=<y>": the time from main() entry
 // to the end of the paint cycle in which the board image (BoardImage1, a TBoardImage) is first
 // painted (its highlights painted too and the window flushed), and the peak resident set size at
 // that moment. Then it quits.
@@ -14,11 +14,11 @@
 //                                   prints "decode_ms_1x=<x> decode_ms_2x=<y> bytes_ms_1x=<z>",
 //                                   medians of 15 loads; bytes_ms_1x loads the plain file's bytes
 //                                   alone, as pictures were loaded before they had twins
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "bench/benchclock.h"
 #include "components/boardimage.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/picture.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/picture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     int count = int(args.size());
     args.push_back(nullptr);
     bool identical = false;
-    const int code = app::SettingsMain(count, args.data(), [&](QApplication &qapp) {
+    const int code = app::RunProgram(count, args.data(), [&](QApplication &qapp) {
         auto *watch = new bench::FirstPaintWatch(isBoardImage, [&](QObject *o, double ms) {
             if (checkDecode)
                 identical = compareDecoding(o);

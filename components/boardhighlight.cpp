@@ -4,21 +4,14 @@
 #include "components/boardimage.h"
 #include "components/popupform.h"
 #include "components/radiopanel.h"
-#include "toolkit/accessible.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/memo.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/messagebox.h"
-#include "toolkit/screen.h"
-#include "toolkit/statusbar.h"
-#include "toolkit/translation.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/messagebox.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QStringList>
 #include <QTimer>
 #include <QtMath>
 #include <algorithm>
@@ -44,35 +37,6 @@ TypeValues typeValues(THighlightType type)
     case SetupCtrls::htSettings: break;
     }
     return {tk::rgb(255, 255, 0), 0.5f, 0.75f, 1.0f};
-}
-
-struct TypeMenu
-{
-    const char *caption;
-    const char *stem;
-    QStringList before; // the type menu goes before the first top-level item with one of these
-                        // (source texts: the menus are found in any language)
-};
-
-TypeMenu typeMenu(THighlightType type)
-{
-    switch (type) {
-    case SetupCtrls::htCalibration:
-        return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Calibration"), "Calibration", {"&Options", "&Help"}};
-    case SetupCtrls::htOptions: return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Options"), "Options", {"&Help"}};
-    case SetupCtrls::htSettings: break;
-    }
-    return {QT_TRANSLATE_NOOP("TBoardHighlight", "&Settings"), "Settings", {"&Calibration", "&Options", "&Help"}};
-}
-
-// The stem followed by the smallest number from 1 that no component of the owner carries yet.
-QString numberedName(const QObject *owner, const QString &stem)
-{
-    for (int k = 1;; ++k) {
-        const QString name = stem + QString::number(k);
-        if (!owner || !owner->findChild<QObject *>(name))
-            return name;
-    }
 }
 
 bool isIdentStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
@@ -515,103 +479,12 @@ void TBoardHighlight::ShowPopup()
             return; // another member built the group's popup
     }
 
+    // The popup builds itself for this highlight, takes its place and shows.
     auto *popup = new TPopupForm(this);
     m_popup = popup;
     m_pinned = false;
-    // The caption first: until a window has its top-level data (a title creates it), Qt reports its
-    // frame as one pixel short, and the outer sizes below would be off by one.
-    popup->setCaption(m_titlePlain);
-    // Controls that take their window's font (the panel's labels and list) keep the one they have on
-    // the main window.
-    popup->setFont(window()->font());
-    TRadioPanel *panel = m_radioPanel;
-    int panelLeft = 0;
-    int panelTop = 0;
-    if (panel) {
-        popup->MemoHeight = panel->MemoHeight();
-        popup->OnActivate = panel->OnActivate;
-        popup->OnDeactivate = panel->OnDeactivate;
-        panelLeft = panel->x();
-        panelTop = panel->y();
-        panel->move(0, 0);
-        popup->Panel = panel;
-        panel->setParent(popup->client());
-        panel->setVisible(true); // a new parent hides a widget
-        tk::setAnchors(panel, panel->FinalAnchors());
-        panel->setInPopup();
-    }
-    popup->SizeToPanel();
-    popup->setTag(int(m_highlightType));
-
-    QWidget *board = parentWidget();
-    const QRect boardBounds = board ? board->geometry() : QRect();
-    int dx = 0;
-    int dy = 0;
-    if (TBoardImage *image = Board()) {
-        dx = image->DesignLeft() - panelLeft;
-        dy = image->DesignTop() - panelTop;
-    }
-    if (!panel) {
-        dx = 0;
-        dy = -(boardBounds.height() + 38);
-    }
     popup->OnClose = [this](QObject *sender, tk::TCloseAction &action) { PopupClosed(sender, action); };
-
-    QWidget *client = popup->client();
-    const QPointer<TBoardHighlight> self(this);
-
-    auto *status = new TStatusBar(client);
-    status->setObjectName(QStringLiteral("PopupStatus"));
-    status->AddPanel().bevel = false;
-    popup->PopupStatus = status;
-
-    const auto makeButton = [&](const char *name, const QString &text) {
-        auto *button = new TButton(client);
-        button->setObjectName(QLatin1String(name));
-        button->setText(text);
-        return button;
-    };
-    popup->PreviousButton = makeButton("PreviousButton", tr("Previous"));
-    popup->PreviousButton->OnClick = [self](QObject *sender) {
-        if (self)
-            self->PreviousClick(sender);
-    };
-    popup->NextButton = makeButton("NextButton", tr("Next"));
-    popup->NextButton->OnClick = [self](QObject *sender) {
-        if (self)
-            self->NextClick(sender);
-    };
-    popup->DoneButton = makeButton("DoneButton", tr("Done"));
-    popup->DoneButton->OnClick = [self](QObject *sender) {
-        if (self)
-            self->DoneClick(sender);
-    };
-
-    auto *memo = new TMemo(client);
-    memo->setObjectName(QStringLiteral("StatusMemo"));
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->Clear();
-    if (panel)
-        memo->setLines(panel->Lines());
-    popup->StatusMemo = memo;
-    popup->LayOutControls();
-
-    // Escape closes the popup as Done does.
-    popup->setCancelButton(popup->DoneButton);
-
-    // The place is on the main window: moved by where the window's frame is on the desktop, which is
-    // nothing for a window maximised on the monitor at the desktop's origin.
-    popup->Place(QPoint(boardBounds.left() - dx, boardBounds.top() - dy) + tk::windowOrigin(this));
-    popup->show();
-    // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
-    // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.
-    QWidget *first = panel ? tk::firstFocusable(panel) : nullptr;
-    if (first)
-        first->setFocus();
-    else
-        popup->DoneButton->setFocus();
-    popup->TakeFocus();
+    popup->Open();
 }
 
 void TBoardHighlight::PopupClosed(QObject *, tk::TCloseAction &)
@@ -629,134 +502,4 @@ void TBoardHighlight::DoneClick(QObject *)
 {
     if (m_popup)
         m_popup->Close();
-}
-
-// The type menu's caption in English, the text that finds the menu in any language.
-QString TBoardHighlight::typeMenuCaption() const { return QString::fromLatin1(typeMenu(m_highlightType).caption); }
-
-TMenuItem *TBoardHighlight::createHighlightItem(QObject *owner) const
-{
-    // "123" leaves no identifier; a name of digits alone is no component name.
-    const QString stem = m_titleIdent.isEmpty() ? QStringLiteral("Item") : m_titleIdent;
-    const QString name = numberedName(owner, stem);
-    auto *item = new TMenuItem(owner);
-    item->setObjectName(name);
-    item->setCaption(m_title);
-    const QPointer<TBoardHighlight> self(const_cast<TBoardHighlight *>(this));
-    item->OnClick = [self](QObject *sender) {
-        if (self)
-            self->MenuItemClick(sender);
-    };
-    return item;
-}
-
-void TBoardHighlight::BuildMenuItem()
-{
-    TMainMenu *menu = m_boardMenu;
-    if (!menu)
-        return;
-    const TypeMenu type = typeMenu(m_highlightType);
-    const QString caption = QString::fromLatin1(type.caption);
-    // The menu's owner (the window) owns the items; a menu without one keeps them itself.
-    QObject *owner = menu->parent() ? menu->parent() : menu;
-    TMenuItem *root = menu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem *top = root->Items(i);
-        if (tk::sourceText(top, "Caption") != caption)
-            continue;
-        for (int j = 0; j < top->Count(); ++j)
-            if (top->Items(j)->Caption() == m_title)
-                return;
-        if (!m_title.isEmpty())
-            top->Add(createHighlightItem(owner));
-        return;
-    }
-    int at = root->Count();
-    for (int i = 0; i < root->Count(); ++i)
-        if (type.before.contains(tk::sourceText(root->Items(i), "Caption"))) {
-            at = i;
-            break;
-        }
-    const QString name = numberedName(owner, QString::fromLatin1(type.stem));
-    auto *top = new TMenuItem(owner);
-    top->setObjectName(name);
-    top->setCaption(tr(type.caption));
-    tk::setSourceText(top, "Caption", caption);
-    root->Insert(at, top);
-    if (!m_title.isEmpty())
-        top->Add(createHighlightItem(owner));
-}
-
-void TBoardHighlight::SetMenuCheck(bool value)
-{
-    TMainMenu *menu = m_boardMenu;
-    if (!menu)
-        return;
-    const QString caption = typeMenuCaption();
-    TMenuItem *root = menu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem *top = root->Items(i);
-        if (tk::sourceText(top, "Caption") != caption)
-            continue;
-        for (int j = 0; j < top->Count(); ++j)
-            if (top->Items(j)->Caption() == m_title) {
-                top->Items(j)->setChecked(value);
-                return;
-            }
-    }
-}
-
-void TBoardHighlight::MenuItemClick(QObject *Sender)
-{
-    if (tk::isExactly(Sender, "TMenuItem") && static_cast<TMenuItem *>(Sender)->Checked()) {
-        if (m_popup) {
-            m_popup->Close();
-            return;
-        }
-        // The group's popup was built by another member than the one that made the item.
-        if (Board()) {
-            for (const QPointer<TBoardHighlight> &member : groupSnapshot())
-                if (member && member->m_popup)
-                    member->MenuItemClick(Sender);
-        }
-        return;
-    }
-    const QPointer<TBoardHighlight> self(this);
-    MouseEnter(0);
-    if (self)
-        PinPopup();
-    if (self)
-        MouseLeave(0);
-}
-
-void TBoardHighlight::PreviousClick(QObject *) { stepTo(-1); }
-
-void TBoardHighlight::NextClick(QObject *) { stepTo(+1); }
-
-void TBoardHighlight::stepTo(int direction)
-{
-    TMainMenu *menu = m_boardMenu;
-    if (!menu)
-        return;
-    const QString caption = typeMenuCaption();
-    TMenuItem *root = menu->Items();
-    for (int i = 0; i < root->Count(); ++i) {
-        TMenuItem *top = root->Items(i);
-        if (tk::sourceText(top, "Caption") != caption)
-            continue;
-        const int n = top->Count();
-        for (int j = 0; j < n; ++j) {
-            if (top->Items(j)->Caption() != m_title)
-                continue;
-            if (m_popup)
-                m_popup->Close();
-            const int target = direction < 0 ? (j == 0 ? n - 1 : j - 1) : (j == n - 1 ? 0 : j + 1);
-            const QPointer<TMenuItem> item = top->Items(target);
-            if (item && item->OnClick) {
-                const tk::TNotifyEvent handler = item->OnClick;
-                handler(this);
-            }
-            return;
-        }
-    }
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // TBoardHighlight: a translucent highlight circle over a spot of the board picture. Highlights on one
 // board image with an equal Title and an equal HighlightType form a group that lights up as one, shares
-// one popup window (TPopupForm, built by the first member that needs it) and one menu item in the
-// board image's menu. The looks are rendered once, at the first paint, from the picture beneath; at
-// run time the first paint makes the normal look it shows, and the two hot looks follow just after
-// that paint (or at once, when something asks for them first).
+// one popup window (TPopupForm, asked for by the first member that needs it) and one menu item in the
+// board image's menu (the highlight menus, in highlightmenus.cpp). The looks are rendered once, at
+// the first paint, from the picture beneath; at run time the first paint makes the normal look it
+// shows, and the two hot looks follow just after that paint (or at once, when something asks for them
+// first).
 #pragma once
 
 #include "components/setupctrls.h"
-#include "toolkit/graphiccontrol.h"
+#include "toolkit/controls/graphiccontrol.h"
 #include "toolkit/types.h"
 
 #include <QImage>
@@ -82,17 +83,21 @@ public:
     void SetPopupActive(bool active, bool propagate);
     void ClearHover();
     void PinPopup();
-    // Shows the group's popup, building it on first use.
+    // Shows the group's popup; on first use the popup builds and places itself (TPopupForm::Open).
     void ShowPopup();
     // Tells assistive technology that the group's pinned mark may have changed (pinned, or the
     // popup shown or hidden).
     void notifyGroupPinned();
 
+    // The highlight menus (highlightmenus.cpp): the group's item in its type menu, its check mark,
+    // choosing it, and Previous and Next, which step to the neighbouring item's popup.
     void BuildMenuItem();
     void SetMenuCheck(bool value);
     Q_INVOKABLE void MenuItemClick(QObject *Sender);
     Q_INVOKABLE void PreviousClick(QObject *Sender);
     Q_INVOKABLE void NextClick(QObject *Sender);
+
+    // The popup's Done, and its close: the group's hover and the item's check mark go with it.
     Q_INVOKABLE void DoneClick(QObject *Sender);
     void PopupClosed(QObject *Sender, tk::TCloseAction &Action);
 

@@ -3,10 +3,10 @@
 
 #include "components/boardhighlight.h"
 #include "components/setupctrls.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/form.h"
-#include "toolkit/messageevent.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/messageevent.h"
 
 #include <QPainter>
 #include <cmath>

@@ -6,9 +6,9 @@
 // names the highlight that the start request WM_SHOWFIRST opens.
 #pragma once
 
-#include "toolkit/custompanel.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/picture.h"
+#include "toolkit/controls/custompanel.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/input/picture.h"
 
 #include <QPointer>
 

@@ -3,15 +3,15 @@
 
 #include "components/boardimage.h"
 #include "components/setupctrls.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/richedit.h"
 #include "toolkit/error.h"
-#include "toolkit/label.h"
-#include "toolkit/messageevent.h"
-#include "toolkit/richedit.h"
-#include "toolkit/screen.h"
-#include "toolkit/translation.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/messageevent.h"
+#include "toolkit/platform/screen.h"
+#include "toolkit/platform/translation.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 // image among the main window's direct controls.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QByteArray>
 #include <QList>

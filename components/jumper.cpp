@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/jumper.h"
 
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QKeyEvent>
 

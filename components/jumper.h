@@ -9,7 +9,7 @@
 
 #include "components/jumperdrawing.h"
 #include "components/setupctrls.h"
-#include "toolkit/graphiccontrol.h"
+#include "toolkit/controls/graphiccontrol.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "components/pciform.h"
 
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
 
 TPCIForm::TPCIForm(QWidget *owner, const QString &caption, const tk::TNotifyEvent &closeClick) : TForm(owner)
 {

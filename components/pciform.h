@@ -4,7 +4,7 @@
 // the focus on Close.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 class TButton;
 class TMemo;

@@ -2,12 +2,14 @@
 #include "components/popupform.h"
 
 #include "components/boardhighlight.h"
+#include "components/boardimage.h"
 #include "components/radiopanel.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
-#include "toolkit/screen.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -110,6 +112,104 @@ void TPopupForm::leaveEvent(QEvent *event)
     });
     if (!closed)
         TForm::leaveEvent(event);
+}
+
+void TPopupForm::Open()
+{
+    TBoardHighlight *highlight = Highlight;
+    if (!highlight)
+        return;
+    const QPoint panelOnBoard = buildFor(highlight);
+    // Escape closes the popup as Done does.
+    setCancelButton(DoneButton);
+    Place(designedPlace(highlight, panelOnBoard));
+    show();
+    // The focus goes to the panel's first control that takes it (the mode list), so that the keyboard
+    // and a screen reader start there; a panel with none leaves it to Done, as a popup without a panel.
+    QWidget *first = Panel ? tk::firstFocusable(Panel) : nullptr;
+    if (first)
+        first->setFocus();
+    else
+        DoneButton->setFocus();
+    TakeFocus();
+}
+
+QPoint TPopupForm::buildFor(TBoardHighlight *highlight)
+{
+    // The caption first: until a window has its top-level data (a title creates it), Qt reports its
+    // frame as one pixel short, and the outer sizes below would be off by one.
+    setCaption(highlight->TitlePlain());
+    // Controls that take their window's font (the panel's labels and list) keep the one they have on
+    // the main window.
+    setFont(highlight->window()->font());
+    TRadioPanel *panel = highlight->RadioPanel();
+    QPoint panelOnBoard;
+    if (panel) {
+        MemoHeight = panel->MemoHeight();
+        OnActivate = panel->OnActivate;
+        OnDeactivate = panel->OnDeactivate;
+        panelOnBoard = panel->pos();
+        panel->move(0, 0);
+        Panel = panel;
+        panel->setParent(client());
+        panel->setVisible(true); // a new parent hides a widget
+        tk::setAnchors(panel, panel->FinalAnchors());
+        panel->setInPopup();
+    }
+    SizeToPanel();
+    setTag(int(highlight->HighlightType()));
+
+    QWidget *area = client();
+    const QPointer<TBoardHighlight> owner(highlight);
+    auto *status = new TStatusBar(area);
+    status->setObjectName(QStringLiteral("PopupStatus"));
+    status->AddPanel().bevel = false;
+    PopupStatus = status;
+
+    const auto makeButton = [&](const char *name, const QString &text, void (TBoardHighlight::*click)(QObject *)) {
+        auto *button = new TButton(area);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->OnClick = [owner, click](QObject *sender) {
+            if (owner)
+                (owner->*click)(sender);
+        };
+        return button;
+    };
+    // The buttons are the highlight's steps, and their texts are translated as the highlight's.
+    PreviousButton = makeButton("PreviousButton", QCoreApplication::translate("TBoardHighlight", "Previous"),
+                                &TBoardHighlight::PreviousClick);
+    NextButton = makeButton("NextButton", QCoreApplication::translate("TBoardHighlight", "Next"),
+                            &TBoardHighlight::NextClick);
+    DoneButton = makeButton("DoneButton", QCoreApplication::translate("TBoardHighlight", "Done"),
+                            &TBoardHighlight::DoneClick);
+
+    auto *memo = new TMemo(area);
+    memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->Clear();
+    if (panel)
+        memo->setLines(panel->Lines());
+    StatusMemo = memo;
+    LayOutControls();
+    return panelOnBoard;
+}
+
+QPoint TPopupForm::designedPlace(const TBoardHighlight *highlight, const QPoint &panelOnBoard) const
+{
+    // The panel's place on the board image at design time, moved as the centred board moved; a
+    // popup without a panel goes above the board. The place is on the main window: moved by where
+    // the window's frame is on the desktop, which is nothing for a window maximised on the monitor
+    // at the desktop's origin.
+    const QWidget *board = highlight->parentWidget();
+    const QRect boardBounds = board ? board->geometry() : QRect();
+    QPoint offset;
+    if (!Panel)
+        offset = QPoint(0, -(boardBounds.height() + 38));
+    else if (const TBoardImage *image = highlight->Board())
+        offset = QPoint(image->DesignLeft(), image->DesignTop()) - panelOnBoard;
+    return boardBounds.topLeft() - offset + tk::windowOrigin(highlight);
 }
 
 void TPopupForm::SizeToPanel()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// TPopupForm: the floating window of a highlight group, built in code by TBoardHighlight::ShowPopup
-// and owned by the highlight that built it. Its activation drives the look of the group; with
-// CloseOnLeave it closes itself when the mouse leaves its rectangle. Closing hides it.
+// TPopupForm: the floating window of a highlight group, owned by the highlight whose ShowPopup made
+// it. It builds itself for that highlight (the highlight's radio panel, a text box, Previous, Next
+// and Done, a status bar), lays itself out and takes its designed place on the main window. Its
+// activation drives the look of the group; with CloseOnLeave it closes itself when the mouse leaves
+// its rectangle. Closing hides it.
 #pragma once
 
-#include "toolkit/form.h"
-#include "toolkit/statusbar.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/statusbar.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -39,8 +41,14 @@ public:
     // Makes the window the active one, showing it first when it is hidden.
     void TakeFocus();
 
-    // What the building highlight gives the popup: the panel it shows (none for a popup without one),
-    // the height of the text box, and the controls below the panel.
+    // Builds the popup for its highlight (once, just after it is made), places it at its designed
+    // place and shows it, active, with the focus on the panel's first control that takes it (on Done
+    // for a panel with none, or for no panel). Previous, Next and Done call the highlight's
+    // PreviousClick, NextClick and DoneClick; Escape does what Done does.
+    void Open();
+
+    // What the popup is built of: its highlight's panel (none for a popup without one), the height of
+    // the text box, and the controls below the panel.
     QPointer<TRadioPanel> Panel;
     int MemoHeight = 58;
     QPointer<TButton> PreviousButton;
@@ -75,6 +83,14 @@ protected:
 
 private:
     void checkPointerLeft();
+    // Takes the highlight's panel from the board into the client area, with its text box height and
+    // activation handlers, and makes the controls below it, sized and laid out; returns where the
+    // panel was on the board.
+    QPoint buildFor(TBoardHighlight *highlight);
+    // Where the popup's outer top-left corner goes on the desktop: the panel's designed place on the
+    // board (a popup without a panel goes above the board), counted from the main window's outer
+    // top-left corner.
+    QPoint designedPlace(const TBoardHighlight *highlight, const QPoint &panelOnBoard) const;
 
     QSize m_panelSize;
     QPoint m_place;

@@ -2,7 +2,7 @@
 #include "components/radiopanel.h"
 
 #include "components/twojumper.h"
-#include "toolkit/anchors.h"
+#include "toolkit/forms/anchors.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 // ordinary panel surface without caption.
 #pragma once
 
-#include "toolkit/custompanel.h"
+#include "toolkit/controls/custompanel.h"
 
 #include <QStringList>
 

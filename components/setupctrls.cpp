@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "components/setupctrls.h"
 
-#include "components/accessible.h"
+#include "components/boardaccessibility.h"
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
-#include "components/setupsupporter.h"
 #include "components/radiopanel.h"
+#include "components/setupsupporter.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
 #include "toolkit/toolkit.h"
 
 namespace SetupCtrls {

@@ -13,7 +13,7 @@
 #include "components/helpform.h"
 #include "components/pciform.h"
 #include "components/techform.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/types.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "components/techform.h"
 
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
 
 QString TTechForm::SupportText(const QString &companyName, const QString &callHow)
 {

@@ -4,7 +4,7 @@
 // Escape, Close and the close box hide it.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 class TButton;
 class TMemo;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/threejumper.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/platform/accessibility.h"
 
 using namespace SetupCtrls;
 

@@ -2,7 +2,7 @@
 #include "components/twojumper.h"
 
 #include "components/radiopanel.h"
-#include "toolkit/accessible.h"
+#include "toolkit/platform/accessibility.h"
 
 #include <QPointer>
 

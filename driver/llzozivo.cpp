@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "driver/llzozivo.h"
 
-#include "toolkit/library.h"
+#include "toolkit/platform/library.h"
 
 namespace LLZOZIVO {
 

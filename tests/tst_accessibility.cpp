@@ -5,13 +5,13 @@
 // item's key; the sentence said after a mode change. (The events that tell a screen
 // reader of a change need a platform with accessibility: e2e_accessibility.sh listens for them.)
 #include "app/mainform.h"
-#include "components/accessible.h"
+#include "components/boardaccessibility.h"
 #include "components/popupform.h"
 #include "support/testsupport.h"
-#include "toolkit/accessible.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

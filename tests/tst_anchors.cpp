@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Anchors on a parent resize, top alignment, and the one-time fit of a window to its controls.
-#include "toolkit/anchors.h"
-#include "toolkit/form.h"
-#include "toolkit/screen.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/platform/screen.h"
 
 #include <QtTest>
 

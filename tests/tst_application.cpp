@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The application object: the idle event, the error guard and the standard error report.
 #include "support/testsupport.h"
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/platform/application.h"
 
 #include <QAction>
 #include <QTimer>

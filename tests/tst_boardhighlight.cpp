@@ -8,8 +8,8 @@
 #include "components/setupctrls.h"
 #include "support/boardfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/messageevent.h"
-#include "toolkit/screen.h"
+#include "toolkit/platform/messageevent.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QtTest>

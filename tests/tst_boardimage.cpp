@@ -4,11 +4,11 @@
 #include "components/boardimage.h"
 #include "components/setupctrls.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/messageevent.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/platform/messageevent.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -4,13 +4,13 @@
 // error inside a poll does to the run.
 #include "components/setupsupporter.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/combobox.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/error.h"
-#include "toolkit/label.h"
-#include "toolkit/loader.h"
-#include "toolkit/messagewindow.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/messagewindow.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -4,7 +4,7 @@
 // mode they show, and both stay in step through any sequence of clicks and choices.
 #include "app/mainform.h"
 #include "support/testsupport.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/loader.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -173,12 +173,12 @@ private slots:
 
         // The window's description with one jumper declared closed: the create handler selects the
         // first mode without setting any jumper to it, so that jumper stays as declared.
-        QFile file(QStringLiteral(":/template.json"));
+        QFile file(QStringLiteral(":/mainwindow.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(setComponentProperty(root, QStringLiteral("ModeTxJumper0"), QStringLiteral("Closed"), true));
         std::unique_ptr<TMainForm> edited(new TMainForm);
-        tk::loadForm(edited.get(), QJsonDocument(root).toJson(), QStringLiteral("template.json with TX closed"));
+        tk::loadForm(edited.get(), QJsonDocument(root).toJson(), QStringLiteral("mainwindow.json with TX closed"));
         QVERIFY(edited->ModeTxJumper0->Closed());
         QVERIFY(!edited->ModeTxJumper1->Closed());
         QCOMPARE(edited->ModeCombo->ItemIndex(), int(RS232));

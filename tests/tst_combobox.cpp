@@ -2,7 +2,7 @@
 // The editable drop-down list box under real key and mouse input: every change the user makes raises
 // the change event once, changes made from code raise none, and text the user types selects the item
 // it names exactly, or none.
-#include "toolkit/combobox.h"
+#include "toolkit/controls/combobox.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

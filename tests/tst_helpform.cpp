@@ -5,14 +5,14 @@
 #include "components/helpform.h"
 #include "components/setupctrls.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/custompanel.h"
-#include "toolkit/label.h"
-#include "toolkit/richedit.h"
-#include "toolkit/rtfreader.h"
-#include "toolkit/screen.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/custompanel.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/richedit.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/input/rtfreader.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -5,8 +5,8 @@
 #include "components/popupform.h"
 #include "support/boardfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/button.h"
-#include "toolkit/screen.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/platform/screen.h"
 
 #include <QAction>
 #include <QApplication>

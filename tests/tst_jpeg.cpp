@@ -2,8 +2,8 @@
 // The JPEG decoder and the picture object: real photographs decode exactly as Qt's own reader
 // decodes them, and damaged data of every kind fails with a clear error and an empty picture.
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/picture.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/picture.h"
 
 #include <QBuffer>
 #include <QColorSpace>

@@ -7,8 +7,8 @@
 #include "components/threejumper.h"
 #include "components/twojumper.h"
 #include "support/testsupport.h"
-#include "toolkit/form.h"
-#include "toolkit/loader.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/input/loader.h"
 
 #include <QLineEdit>
 #include <QPainter>

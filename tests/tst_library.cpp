@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loading a dynamic library by file name and resolving its entry points by name.
-#include "toolkit/library.h"
+#include "toolkit/platform/library.h"
 
 #include <QDir>
 #include <QtTest>

@@ -5,15 +5,15 @@
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/error.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/loader.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main window's declared content as the reader builds it from resources/template.json: every
+// The main window's declared content as the reader builds it from resources/mainwindow.json: every
 // component in declaration order under its parent, with its bounds, texts and values.
 #include "app/mainform.h"
 #include "support/testsupport.h"

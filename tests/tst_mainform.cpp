@@ -3,8 +3,8 @@
 // menu, and the File and Help commands.
 #include "app/mainform.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
-#include "toolkit/screen.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The menu item model and the real menu bar it drives.
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // while it waits, and the answer for each way of closing it. The test looks at the open box from a
 // timer and then closes it as a person would.
 #include "support/testsupport.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -10,8 +10,8 @@
 #include "components/popupform.h"
 #include "support/boardfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
-#include "toolkit/screen.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // on Close when the window opens.
 #include "components/pciform.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
 
 #include <QtTest>
 

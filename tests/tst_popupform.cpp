@@ -7,12 +7,12 @@
 #include "components/radiopanel.h"
 #include "support/boardfixture.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
-#include "toolkit/label.h"
-#include "toolkit/memo.h"
-#include "toolkit/screen.h"
-#include "toolkit/statusbar.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/forms/statusbar.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QWindow>

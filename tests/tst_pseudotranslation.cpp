@@ -14,10 +14,10 @@
 #include "components/techform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
-#include "toolkit/memo.h"
-#include "toolkit/richedit.h"
-#include "toolkit/translation.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/richedit.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include "components/threejumper.h"
 #include "components/twojumper.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
+#include "toolkit/forms/anchors.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The Rich Text Format reader and the rich-text view: text, escapes and special characters,
 // character formats and their groups, the font and colour tables, skipped destinations, malformed
 // input, and a document shaped like the help window's.
-#include "toolkit/richedit.h"
-#include "toolkit/rtfreader.h"
+#include "toolkit/controls/richedit.h"
+#include "toolkit/input/rtfreader.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -6,10 +6,10 @@
 #include "app/platformchoice.h"
 #include "support/boardfixture.h"
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/loader.h"
-#include "toolkit/picture.h"
-#include "toolkit/screen.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/input/picture.h"
+#include "toolkit/platform/screen.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -351,7 +351,7 @@ private slots:
                                       }
                                       return tk::decodeJpeg(d);
                                   }});
-        tk::decodePicturesAhead(QStringLiteral(":/template.json"));
+        tk::decodePicturesAhead(QStringLiteral(":/mainwindow.json"));
         TPicture picture;
         picture.setDevicePixelRatio(ratio());
         picture.Load(photograph());

@@ -6,13 +6,13 @@
 #include "components/setupsupporter.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
 #include "toolkit/error.h"
-#include "toolkit/loader.h"
-#include "toolkit/memo.h"
-#include "toolkit/messagewindow.h"
+#include "toolkit/forms/anchors.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/messagewindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The program's start-up order, through the real entry (app::SettingsMain): the main window is built
+// The program's start-up order, through the real entry (app::RunProgram): the main window is built
 // with every component and its create handler has run before the application knows it as its main
 // window; the loop shows it; the first idle moment builds the supporter's windows and the help window
 // opens by itself; closing the main window ends the program with exit code 0.
 //
-// SettingsMain makes its own application object, so this suite has its own main() instead of QtTest's.
+// RunProgram makes its own application object, so this suite has its own main() instead of QtTest's.
 #include "app/mainform.h"
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "components/helpform.h"
-#include "toolkit/application.h"
-#include "toolkit/combobox.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/platform/application.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,7 +80,7 @@ private:
 int main(int argc, char **argv)
 {
     StartupWatch *watch = nullptr;
-    const int code = app::SettingsMain(argc, argv, [&](QApplication &qapp) {
+    const int code = app::RunProgram(argc, argv, [&](QApplication &qapp) {
         watch = new StartupWatch;
         watch->setParent(&qapp);
         qapp.installEventFilter(watch);

@@ -3,9 +3,9 @@
 // anchors on resize.
 #include "components/techform.h"
 #include "support/testsupport.h"
-#include "toolkit/anchors.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/anchors.h"
 
 #include <QScrollBar>
 #include <QtTest>

@@ -7,10 +7,10 @@
 #include "components/helpform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/rtfreader.h"
-#include "toolkit/translation.h"
+#include "toolkit/input/rtfreader.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/translation.h"
 
 #include <QLineEdit>
 #include <QTextDocument>

@@ -9,13 +9,13 @@
 #include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "support/x11windows.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/combobox.h"
-#include "toolkit/label.h"
-#include "toolkit/loader.h"
-#include "toolkit/memo.h"
-#include "toolkit/messagewindow.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/messagewindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -10,8 +10,8 @@
 #include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "support/x11windows.h"
-#include "toolkit/application.h"
-#include "toolkit/screen.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QLineEdit>
 #include <QStandardPaths>

@@ -12,11 +12,11 @@
 #include "components/popupform.h"
 #include "support/testsupport.h"
 #include "support/x11windows.h"
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/memo.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/screen.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 
 #include <QCursor>
 #include <QScreen>

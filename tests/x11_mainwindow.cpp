@@ -3,7 +3,7 @@
 // board picture centred on the window's outer size.
 #include "app/mainform.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QScreen>
 #include <QtTest>

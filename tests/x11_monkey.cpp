@@ -20,7 +20,7 @@
 #include "app/mainform.h"
 #include "components/popupform.h"
 #include "support/testsupport.h"
-#include "toolkit/application.h"
+#include "toolkit/platform/application.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

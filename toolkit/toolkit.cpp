@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/toolkit.h"
 
-#include "toolkit/accessible.h"
-#include "toolkit/button.h"
-#include "toolkit/combobox.h"
-#include "toolkit/label.h"
-#include "toolkit/loader.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/memo.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/accessibility.h"
 
 namespace tk {
 

@@ -2,11 +2,13 @@
 // declared-texts: writes the texts of the main window's declared content as a Qt Linguist file,
 // each with its component's path as the context and its property as the comment, exactly as the
 // reader asks the catalogue for them (it reads the real description with the real reader).
-// tools/update_translations.py merges the file with lupdate's into translations/*.ts.
+// tools/update_translations.py merges the file with lupdate's into translations/*.ts. The texts'
+// location is the description's absolute path in the source tree (DESCRIPTION_SOURCE), as lupdate
+// writes the code's, so that the merge writes it relative to each catalogue.
 #include "app/mainform.h"
-#include "app/settings.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/translation.h"
+#include "app/programstart.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/platform/translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,7 +64,7 @@ int main(int argc, char **argv)
         for (const Message &m : messages[context]) {
             xml.writeStartElement(QStringLiteral("message"));
             xml.writeEmptyElement(QStringLiteral("location"));
-            xml.writeAttribute(QStringLiteral("filename"), QStringLiteral("../resources/template.json"));
+            xml.writeAttribute(QStringLiteral("filename"), QStringLiteral(DESCRIPTION_SOURCE));
             xml.writeTextElement(QStringLiteral("source"), m.source);
             xml.writeTextElement(QStringLiteral("comment"), m.property);
             xml.writeEndElement();

@@ -5,7 +5,7 @@
 #include "components/radiopanel.h"
 #include "components/threejumper.h"
 #include "components/twojumper.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 #include <QApplication>
 #include <QWidget>

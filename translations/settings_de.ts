@@ -4,12 +4,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="26"/>
+        <location filename="../app/commandline.cpp" line="28"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>Zeigt, wie die Jumper der vierkanaligen seriellen USB-Karte USB-PELLIX4 gesetzt werden</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="33"/>
+        <location filename="../app/commandline.cpp" line="35"/>
         <source>Usage: %1 [options]
 %2.
 
@@ -65,37 +65,37 @@ platziert der Compositor seine Fenster und Popups.
 </translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="86"/>
+        <location filename="../app/commandline.cpp" line="88"/>
         <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
         <translation>--list-modes, --mode und --card lassen sich nicht verbinden: bitte eine davon wählen.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="88"/>
+        <location filename="../app/commandline.cpp" line="90"/>
         <source>--channel sets a channel of the card: it needs --card FILE.</source>
         <translation>--channel setzt einen Kanal der Karte: es braucht --card DATEI.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="98"/>
+        <location filename="../app/commandline.cpp" line="100"/>
         <source>--card needs the name of the PDF file to write.</source>
         <translation>--card braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="105"/>
+        <location filename="../app/commandline.cpp" line="107"/>
         <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
         <translation>„--channel %1“ nennt keinen Kanal: L=NAME angeben, wobei L A, B, C oder D ist.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="145"/>
+        <location filename="../app/commandline.cpp" line="141"/>
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="233"/>
+        <location filename="../app/platformchoice_linux.cpp" line="70"/>
         <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
         <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="237"/>
+        <location filename="../app/platformchoice_linux.cpp" line="74"/>
         <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
         <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
     </message>
@@ -110,7 +110,7 @@ platziert der Compositor seine Fenster und Popups.
         <translation>%1: Es gibt keine Betriebsart „%2“ (%3). Die Betriebsarten sind:</translation>
     </message>
     <message>
-        <location filename="../app/terminal.cpp" line="99"/>
+        <location filename="../app/terminal.cpp" line="94"/>
         <source>%1: the card could not be written to %2: %3
 </source>
         <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
@@ -179,12 +179,12 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="69"/>
+        <location filename="../app/commandline.cpp" line="71"/>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="74"/>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
@@ -192,27 +192,27 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="15"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="15"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="16"/>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="16"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="16"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location filename="../toolkit/messagebox.cpp" line="17"/>
+        <location filename="../toolkit/forms/messagebox.cpp" line="17"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
@@ -220,12 +220,12 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="34"/>
+        <location filename="../app/programstart.cpp" line="36"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 Einstellungshilfe</translation>
     </message>
     <message>
-        <location filename="../app/settings.cpp" line="119"/>
+        <location filename="../app/programstart.cpp" line="133"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -233,28 +233,28 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>SetupCtrls</name>
     <message>
-        <location filename="../components/accessible.cpp" line="52"/>
+        <location filename="../components/boardaccessibility.cpp" line="52"/>
         <source>Yellow circle: configuring jumpers and switches</source>
         <translation>Gelber Kreis: Jumper und Schalter einstellen</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="53"/>
+        <location filename="../components/boardaccessibility.cpp" line="53"/>
         <source>Blue circle: information on a feature</source>
         <translation>Blauer Kreis: Informationen zu einer Funktion</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="54"/>
+        <location filename="../components/boardaccessibility.cpp" line="54"/>
         <source>Red circle: calibration</source>
         <translation>Roter Kreis: Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="101"/>
+        <location filename="../components/boardaccessibility.cpp" line="101"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../components/accessible.cpp" line="102"/>
-        <location filename="../components/accessible.cpp" line="185"/>
+        <location filename="../components/boardaccessibility.cpp" line="102"/>
+        <location filename="../components/boardaccessibility.cpp" line="215"/>
         <source>open</source>
         <translation>offen</translation>
     </message>
@@ -262,32 +262,32 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="61"/>
+        <location filename="../components/highlightmenus.cpp" line="31"/>
         <source>&amp;Calibration</source>
         <translation>&amp;Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="62"/>
+        <location filename="../components/highlightmenus.cpp" line="32"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="65"/>
+        <location filename="../components/highlightmenus.cpp" line="35"/>
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="574"/>
+        <location filename="../components/popupform.cpp" line="180"/>
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="579"/>
+        <location filename="../components/popupform.cpp" line="182"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../components/boardhighlight.cpp" line="584"/>
+        <location filename="../components/popupform.cpp" line="184"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -319,52 +319,52 @@ platziert der Compositor seine Fenster und Popups.
         <translation>Jumper-Karte</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="36"/>
+        <location filename="../app/jumpercardform.cpp" line="39"/>
         <source>Channel &amp;%1:</source>
         <translation>Kanal &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="54"/>
+        <location filename="../app/jumpercardform.cpp" line="57"/>
         <source>&amp;Print...</source>
         <translation>Dr&amp;ucken...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="58"/>
+        <location filename="../app/jumpercardform.cpp" line="61"/>
         <source>&amp;Save as PDF...</source>
         <translation>Als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="62"/>
+        <location filename="../app/jumpercardform.cpp" line="65"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="109"/>
+        <location filename="../app/jumpercardform.cpp" line="114"/>
         <source>Print the Jumper Card</source>
         <translation>Jumper-Karte drucken</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>The card could not be printed on %1.</source>
         <translation>Die Karte konnte nicht auf %1 gedruckt werden.</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="127"/>
+        <location filename="../app/jumpercardform.cpp" line="132"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>Jumper-Karte als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="128"/>
+        <location filename="../app/jumpercardform.cpp" line="133"/>
         <source>jumper-card.pdf</source>
         <translation>jumper-karte.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="128"/>
+        <location filename="../app/jumpercardform.cpp" line="133"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="135"/>
+        <location filename="../app/jumpercardform.cpp" line="140"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>Die Karte konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
@@ -427,7 +427,7 @@ platziert der Compositor seine Fenster und Popups.
         <translation>Betriebsart</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="161"/>
+        <location filename="../app/mainform.cpp" line="164"/>
         <source>No mode</source>
         <translation>Keine Betriebsart</translation>
     </message>
@@ -565,7 +565,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Setup</source>
         <comment>Caption</comment>
         <translation>Einrichtung</translation>
@@ -574,7 +574,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight0</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -583,7 +583,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight0</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -592,7 +592,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/USBHighlight</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>USB Connector</source>
         <comment>Title</comment>
         <translation>USB-Anschluss</translation>
@@ -601,7 +601,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -610,7 +610,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/LEDHighlight2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>LED info</source>
         <comment>Title</comment>
         <translation>LED-Info</translation>
@@ -619,7 +619,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -628,7 +628,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -637,7 +637,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/BoardImage1/ModeHighlight3</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Mode Settings</source>
         <comment>Title</comment>
         <translation>Betriebsart einstellen</translation>
@@ -646,13 +646,13 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>You may click on the jumpers or use the drop down list to select the mode for operation. When you have found the configuration for the mode you want, place the jumpers on the board in the same manner shown on screen.</source>
         <comment>Lines</comment>
         <translation>Klicken Sie auf die Jumper oder wählen Sie die Betriebsart in der Liste. Wenn Sie die Einstellung für die gewünschte Betriebsart gefunden haben, setzen Sie die Jumper auf der Karte so, wie sie auf dem Bildschirm zu sehen sind.</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Each Channel may be configured independantly.</source>
         <comment>Lines</comment>
         <translation>Jeder Kanal kann für sich eingestellt werden.</translation>
@@ -661,7 +661,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label16</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TxRx-</source>
         <comment>Caption</comment>
         <translation>TxRx-</translation>
@@ -670,7 +670,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label15</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TxRx+</source>
         <comment>Caption</comment>
         <translation>TxRx+</translation>
@@ -679,7 +679,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label14</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TERM</source>
         <comment>Caption</comment>
         <translation>TERM</translation>
@@ -688,7 +688,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label13</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485RX</source>
         <comment>Caption</comment>
         <translation>485RX</translation>
@@ -697,7 +697,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label12</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485TX</source>
         <comment>Caption</comment>
         <translation>485TX</translation>
@@ -706,7 +706,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>232</source>
         <comment>Caption</comment>
         <translation>232</translation>
@@ -715,7 +715,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label7</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>422</source>
         <comment>Caption</comment>
         <translation>422</translation>
@@ -724,7 +724,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label8</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485</source>
         <comment>Caption</comment>
         <translation>485</translation>
@@ -733,7 +733,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label3</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485TX</source>
         <comment>Caption</comment>
         <translation>485TX</translation>
@@ -742,7 +742,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485RX</source>
         <comment>Caption</comment>
         <translation>485RX</translation>
@@ -751,7 +751,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label4</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TERM</source>
         <comment>Caption</comment>
         <translation>TERM</translation>
@@ -760,7 +760,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label5</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TxRx+</source>
         <comment>Caption</comment>
         <translation>TxRx+</translation>
@@ -769,7 +769,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label6</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>TxRx-</source>
         <comment>Caption</comment>
         <translation>TxRx-</translation>
@@ -778,7 +778,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label9</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>422</source>
         <comment>Caption</comment>
         <translation>422</translation>
@@ -787,7 +787,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label10</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>485</source>
         <comment>Caption</comment>
         <translation>485</translation>
@@ -796,7 +796,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label11</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>232</source>
         <comment>Caption</comment>
         <translation>232</translation>
@@ -805,7 +805,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label17</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>(A / B)</source>
         <comment>Caption</comment>
         <translation>(A / B)</translation>
@@ -814,7 +814,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/Label18</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>(C / D)</source>
         <comment>Caption</comment>
         <translation>(C / D)</translation>
@@ -823,43 +823,43 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/ModePanel/ModeCombo</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 232 Mode</source>
         <comment>Items</comment>
         <translation>RS 232 Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 422 Mode</source>
         <comment>Items</comment>
         <translation>RS 422 Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 485 Two Wire Mode</source>
         <comment>Items</comment>
         <translation>RS 485 Zweidraht-Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 485 Two Wire Mode-TERM</source>
         <comment>Items</comment>
         <translation>RS 485 Zweidraht-Modus-TERM</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 485 Four Wire Mode</source>
         <comment>Items</comment>
         <translation>RS 485 Vierdraht-Modus</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>RS 485 Four Wire Mode-TERM</source>
         <comment>Items</comment>
         <translation>RS 485 Vierdraht-Modus-TERM</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>Channel Disabled</source>
         <comment>Items</comment>
         <translation>Kanal abgeschaltet</translation>
@@ -868,13 +868,13 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/LEDPanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>LED Power: Power indicator</source>
         <comment>Lines</comment>
         <translation>LED Power: Betriebsanzeige</translation>
     </message>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>LED A-D: Indicate TX/RX activity for channels A-D on the board</source>
         <comment>Lines</comment>
         <translation>LED A-D: zeigen die TX/RX-Aktivität der Kanäle A-D auf der Karte</translation>
@@ -883,7 +883,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/USBPanel</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>The USB connector on this board is a USB type B socket.</source>
         <comment>Lines</comment>
         <translation>Der USB-Anschluss dieser Karte ist eine USB-Buchse vom Typ B.</translation>
@@ -892,7 +892,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>&amp;File</source>
         <comment>Caption</comment>
         <translation>&amp;Datei</translation>
@@ -901,7 +901,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1/JumperCard1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>&amp;Jumper Card...</source>
         <comment>Caption</comment>
         <translation>&amp;Jumper-Karte...</translation>
@@ -910,7 +910,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/File1/Exit2</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>&amp;Exit</source>
         <comment>Caption</comment>
         <translation>&amp;Beenden</translation>
@@ -919,7 +919,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>&amp;Help</source>
         <comment>Caption</comment>
         <translation>&amp;Hilfe</translation>
@@ -928,7 +928,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1/Howtousethisprogram1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>H&amp;ow to use this program</source>
         <comment>Caption</comment>
         <translation>&amp;Bedienung dieses Programms</translation>
@@ -937,7 +937,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/MainMenu1/Help1/TechnicalSupport1</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>&amp;Technical Support</source>
         <comment>Caption</comment>
         <translation>&amp;Technischer Support</translation>
@@ -946,7 +946,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>MainForm/SetSup</name>
     <message>
-        <location filename="../build/tools/resources/template.json"/>
+        <location filename="../resources/mainwindow.json"/>
         <source>between 8 am and 5 pm Pacific Time at (858) 555-0147</source>
         <comment>CallHow</comment>
         <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter (858) 555-0147</translation>

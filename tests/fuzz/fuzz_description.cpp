@@ -3,12 +3,12 @@
 // every component class registered: a description either builds the window or is refused with an
 // error, and whatever it built goes with the window.
 #include "app/mainform.h"
-#include "app/settings.h"
+#include "app/programstart.h"
 #include "fuzzsupport.h"
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/loader.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/platform/application.h"
 
 #include <QWidget>
 

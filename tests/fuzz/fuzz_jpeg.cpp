@@ -4,8 +4,8 @@
 // empties it.
 #include "fuzzsupport.h"
 #include "toolkit/error.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/picture.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

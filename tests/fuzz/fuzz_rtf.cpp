@@ -2,7 +2,7 @@
 // The RTF reader on any bytes, followed by the layout and painting of the document it made, as the
 // help and support windows show theirs.
 #include "fuzzsupport.h"
-#include "toolkit/rtfreader.h"
+#include "toolkit/input/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

@@ -7,9 +7,9 @@
 #include "components/boardhighlight.h"
 #include "components/boardimage.h"
 #include "components/radiopanel.h"
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/mainmenu.h"
+#include "toolkit/forms/menuitem.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/settings.h"
-#include "toolkit/jpeg.h"
+#include "app/programstart.h"
+#include "toolkit/input/jpeg.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // message boxes in place of a person, and a counter of paint events.
 #pragma once
 
-#include "toolkit/messagebox.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QList>
 #include <QMessageBox>

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "app/programstart.h"
+
+#include "app/appicon.h"
+#include "app/commandline.h"
+#include "app/console.h"
+#include "app/identity.h"
+#include "app/mainform.h"
+#include "app/platformchoice.h"
+#include "app/terminal.h"
+#include "components/setupctrls.h"
+#include "toolkit/platform/application.h"
+#include "toolkit/error.h"
+#include "toolkit/input/jpeg.h"
+#include "toolkit/input/loader.h"
+#include "toolkit/forms/messagebox.h"
+#include "toolkit/input/picture.h"
+#include "toolkit/platform/translation.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The name a screen reader gives the program, here for the translator to find; it must stay the
+// launcher's name.
+constexpr std::string_view displayNameText = QT_TRANSLATE_NOOP("Settings", "USB-PELLIX4 Settings Guide");
+static_assert(displayNameText == std::string_view(identity::displayName));
+
+// While the application object opens the window system: a platform that cannot start ends the
+// program with a line that says so and exit code 1, where Qt would abort.
+void windowSystemHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    const auto shown = [](const char *name) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? QByteArray(name) + " not set" : QByteArray(name) + '=' + value;
+    };
+    std::fprintf(stderr, "%s: the window system could not be opened (%s, %s).\n", identity::executable,
+                 shown("DISPLAY").constData(), shown("WAYLAND_DISPLAY").constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+void registerClasses()
+{
+    SetupCtrls::registerSetupCtrls();
+    tk::registerClass<TMainForm>();
+}
+
+int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> &started)
+{
+    tk::registerJpegSupport(); // before any window exists: the description holds the photograph
+    // The user's language, before anything is said: --help speaks it too.
+    tk::loadTranslations(QStringLiteral("settings"), QLocale::system().uiLanguages());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.action == CommandLine::ListModes || command.action == CommandLine::Mode
+        || command.action == CommandLine::Card) {
+        // The terminal's answers: before any display check, and no window.
+        useStartingConsole();
+        const TerminalOutput output = runTerminal(command, utf8Locale());
+        std::fputs(output.out.toLocal8Bit().constData(), stdout);
+        std::fputs(output.err.toLocal8Bit().constData(), stderr);
+        return output.exitCode;
+    }
+    if (command.action != CommandLine::Run) {
+        useStartingConsole();
+        std::fputs(command.text.toLocal8Bit().constData(), command.action == CommandLine::Error ? stderr : stdout);
+        return command.action == CommandLine::Error ? 2 : 0;
+    }
+    const DisplayEnvironment environment = DisplayEnvironment::current();
+    const QString noDisplay = missingDisplay(arguments, environment);
+    if (!noDisplay.isEmpty()) {
+        useStartingConsole();
+        std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
+        return 1;
+    }
+    // Qt reads its options only as two arguments: -platform=xcb is handed on as -platform xcb. The
+    // platform goes to Qt as a -platform argument, not into the environment, so that it reaches no
+    // other program.
+    QStringList forQt = qtArguments(arguments);
+    const QString chosen = choosePlatform(arguments, environment);
+    if (!chosen.isEmpty() && !forQt.isEmpty()) {
+        forQt.insert(1, QStringLiteral("-platform"));
+        forQt.insert(2, chosen);
+    }
+    std::vector<QByteArray> qtArgumentBytes;
+    for (const QString &argument : forQt)
+        qtArgumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArgumentBytes)
+        qtArgv.push_back(argument.data());
+    int qtArgc = int(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    // The photograph decodes on another processor while Qt starts and the window is built, in the
+    // variant for the pixel ratio of the platform Qt is going to start.
+    TMainForm::DecodePicturesAhead(startingPlatform(arguments, environment));
+
+    // The application id is the window class as well, so that a desktop matches the windows to the
+    // launcher.
+    QApplication::setApplicationName(QLatin1String(identity::applicationId));
+    QApplication::setApplicationVersion(QLatin1String(identity::version));
+    QApplication::setDesktopFileName(QLatin1String(identity::applicationId));
+    previousHandler = qInstallMessageHandler(windowSystemHandler);
+    QApplication qapp(qtArgc, qtArgv.data());
+    qInstallMessageHandler(previousHandler);
+    tk::installTranslations();
+    const QString notice = waylandNotice(QGuiApplication::platformName(), chosen.isEmpty());
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+    QApplication::setWindowIcon(appIcon());
+    registerClasses();
+    if (started)
+        started(qapp);
+    TApplication *application = TApplication::instance();
+    application->setTitle(QCoreApplication::translate("Settings", "Settings"));
+    application->setDisplayName(QCoreApplication::translate("Settings", identity::displayName));
+    std::unique_ptr<TMainForm> form;
+    try {
+        form.reset(TMainForm::Create());
+    } catch (const std::exception &e) {
+        TPicture::DropDecodesAhead();
+        application->ShowException(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    TPicture::DropDecodesAhead(); // any the window did not use
+    application->setMainForm(form.get()); // only once construction, FormCreate included, is over
+    const int code = application->Run();
+    application->OnIdle = nullptr;
+    form.reset();
+    return code;
+}
+
+} // namespace app
