@@ -10,6 +10,7 @@
 #include "app/terminal.h"
 #include "components/setupctrls.h"
 #include "toolkit/platform/application.h"
+#include "toolkit/platform/fontsahead.h"
 #include "toolkit/error.h"
 #include "toolkit/input/jpeg.h"
 #include "toolkit/input/loader.h"
@@ -109,8 +110,10 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
         qtArgv.push_back(argument.data());
     int qtArgc = int(qtArgv.size());
     qtArgv.push_back(nullptr);
-    // The photograph decodes on another processor while Qt starts and the window is built, in the
-    // variant for the pixel ratio of the platform Qt is going to start.
+    // The font configuration loads, and the photograph decodes, on other processors while Qt starts
+    // and the window is built; the photograph in the variant for the pixel ratio of the platform Qt
+    // is going to start.
+    tk::readFontsAhead();
     TMainForm::DecodePicturesAhead(startingPlatform(arguments, environment));
 
     // The application id is the window class as well, so that a desktop matches the windows to the
@@ -132,6 +135,7 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     TApplication *application = TApplication::instance();
     application->setTitle(QCoreApplication::translate("Settings", "Settings"));
     application->setDisplayName(QCoreApplication::translate("Settings", identity::displayName));
+    tk::awaitFontsAhead(); // the window's load measures its first texts
     std::unique_ptr<TMainForm> form;
     try {
         form.reset(TMainForm::Create());

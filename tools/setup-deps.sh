@@ -7,6 +7,7 @@
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
+  libfontconfig-dev        # the font configuration read ahead at start-up
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   qt6-l10n-tools     # lrelease: the catalogues of translations/, compiled at build time
   help2man           # the man page, made from --help at build time
