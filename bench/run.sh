@@ -142,7 +142,7 @@ if ! $only_onscreen; then
     bm=$(printf '%s\n' "${b[@]}" | median) mm=$(printf '%s\n' "${m[@]}" | median) gm=$(printf '%s\n' "${g[@]}" | median)
     printf '%-40s %10s %12s %10s %10s %10s   %s\n' "$1" "$bm" "$mm" "$gm" "$(round_ratio "$5" "$3")" "$(round_ratio "$5" "$4")" "$2"
   }
-  row "first paint (ms from main)" "goals: <= 1.15 and <= 0.90" base_ms menu_ms guide_ms
+  row "first paint (ms from main)" "goals: <= 1.15 and <= 1.00" base_ms menu_ms guide_ms
   row "peak RSS at the first paint (KiB)" "goal: /menu <= 1.05" base_kb menu_kb guide_kb
   row "whole process, exec to exit (ms)" "goal: /menu <= 1.00" base_p menu_p guide_p
   echo "(ratios: the median of each round's ratio)"
