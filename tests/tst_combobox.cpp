@@ -238,9 +238,27 @@ private slots:
 
     // The box builds its list only when the list is first needed; dropped down, the list is the one
     // Qt gives an editable box made editable at once: the same delegate, scroll bars, place and pixels.
+    // So it is when the box becomes editable after its list was shown as a drop-down list's.
+    void theDroppedDownListIsQtsEditableList_data()
+    {
+        QTest::addColumn<bool>("listShownBefore");
+        QTest::newRow("editable from the start") << false;
+        QTest::newRow("made editable after its list was shown") << true;
+    }
     void theDroppedDownListIsQtsEditableList()
     {
+        QFETCH(bool, listShownBefore);
         QVERIFY(combo->findChildren<QAbstractItemView *>().isEmpty());
+        if (listShownBefore) {
+            combo->setStyle(tk::csDropDownList);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            combo->hidePopup();
+            QTRY_VERIFY(!combo->view()->isVisible());
+            combo->setStyle(tk::csDropDown);
+        }
         QComboBox qtBox(window.get());
         qtBox.setMaxVisibleItems(combo->maxVisibleItems());
         qtBox.setEditable(true);

@@ -27,22 +27,24 @@ void TComboBox::setStyle(tk::TComboBoxStyle style)
     const bool editable = style != tk::csDropDownList;
     if (editable == isEditable())
         return;
-    if (editable) {
-        // Through its own field rather than setEditable, which builds the dropped-down list's
-        // window at once: the list is made when it is first needed, for the style it is shown in.
-        setLineEdit(new QLineEdit(this));
-    } else {
+    if (!editable) {
         setEditable(false);
+        return;
     }
-    if (editable) {
-        setInsertPolicy(QComboBox::NoInsert);
-        setCompleter(nullptr);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-            m_edited = true;
-            followText(text);
-            change();
-        });
-    }
+    // Through its own field rather than setEditable, which builds the dropped-down list's window at
+    // once: the list is made when it is first needed, for the style it is shown in. A list made
+    // already is brought to the editable style by setEditable.
+    if (findChild<QAbstractItemView *>())
+        setEditable(true);
+    else
+        setLineEdit(new QLineEdit(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_edited = true;
+        followText(text);
+        change();
+    });
 }
 
 void TComboBox::setSorted(bool sorted)
