@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg62-turbo-dev liblcms2-dev
   libfontconfig-dev        # the font configuration read ahead at start-up
+  libxcb1-dev libxau-dev   # the X server asked directly (frames, buttons, Xft.dpi) and its authority file
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   qt6-l10n-tools     # lrelease: the catalogues of translations/, compiled at build time
   help2man           # the man page, made from --help at build time

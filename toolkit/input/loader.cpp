@@ -601,6 +601,7 @@ void decodePicturesAhead(const QString &path, const QString &platform)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QJsonDocument description = QJsonDocument::fromJson(file.readAll());
+    prepareDevicePixelRatioGuess(); // the decodes guess on their own threads
     const std::function<void(const QJsonObject &)> visit = [&](const QJsonObject &component) {
         const QJsonObject properties = component.value(QLatin1String("properties")).toObject();
         for (auto it = properties.begin(); it != properties.end(); ++it) {

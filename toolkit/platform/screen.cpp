@@ -77,6 +77,8 @@ QPoint cursorPos() { return cursorOverride ? *cursorOverride : QCursor::pos(); }
 
 void setCursorPosOverride(std::optional<QPoint> position) { cursorOverride = position; }
 
+void prepareDevicePixelRatioGuess() { windowsystem::prepareConnections(); }
+
 qreal expectedDevicePixelRatio(const QString &platform)
 {
     return expectedDevicePixelRatio(platform, [](const char *name) { return qgetenv(name); }, windowsystem::resources);

@@ -57,8 +57,11 @@ void setWindowPlacesKnownOverride(std::optional<bool> known);
 // Xft.dpi resource over 96 and elsewhere GDK_SCALE, rounded as QT_SCALE_FACTOR_ROUNDING_POLICY says.
 // platform is the one the program hands Qt (a list such as "xcb;wayland" starts with its first);
 // empty, the one Qt picks by itself (QT_QPA_PLATFORM, else by the session type). A guess: the screen
-// may say otherwise once it is known. Safe on any thread.
+// may say otherwise once it is known. Safe on any thread once prepareDevicePixelRatioGuess has run:
+// the guess opens its own connection to the X server while the application object opens Qt's.
 qreal expectedDevicePixelRatio(const QString &platform = {});
+// Readies the guess for another thread; call on the main thread before handing the guess to one.
+void prepareDevicePixelRatioGuess();
 // The same from the given environment variables and X resources (RESOURCE_MANAGER's text, asked
 // for only when the platform is X11).
 qreal expectedDevicePixelRatio(const QString &platform, const std::function<QByteArray(const char *)> &environment,

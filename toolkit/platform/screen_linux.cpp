@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <X11/Xauth.h>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -40,6 +41,8 @@ QByteArray resources()
     xcb_disconnect(connection);
     return text;
 }
+
+void prepareConnections() { XauFileName(); }
 
 // The pointer's buttons as the X server has them.
 bool buttonsHeld()
