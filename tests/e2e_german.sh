@@ -23,9 +23,7 @@ main=$(find_window '^Einrichtung$') || exit 1
 find_window '^Anleitung zum Einstellungsprogramm$' >/dev/null || exit 1
 echo "ok: the main window is Einrichtung, the help window Anleitung zum Einstellungsprogramm"
 # The support window through the German Help menu: Alt+H opens Hilfe, T its Technischer Support.
-focus "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.5
+open_menu "$main" alt+h >/dev/null || exit 1
 xdotool key t
 find_window '^Technischer Support$' >/dev/null || exit 1
 echo "ok: Hilfe, Technischer Support opens the window Technischer Support"

@@ -205,9 +205,7 @@ focus "$card"
 xdotool key Escape
 wait_gone "$card" || fail "Escape did not close Jumper Card"
 ok "Escape closes Jumper Card"
-focus "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
+open_menu "$main" alt+f >/dev/null || exit 1
 xdotool key e
 wait_exit 10
 settings_pid=''

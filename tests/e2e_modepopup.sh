@@ -73,20 +73,6 @@ wait_jumpers() {
   fail "the drawn jumpers do not show the mode:$faults"
 }
 
-# open_menu KEY: presses the key on the main window and prints the menu window it opens.
-open_menu() {
-  local before id
-  for _ in 1 2 3; do
-    before=$(visible_windows)
-    xdotool key --clearmodifiers "$1"
-    if id=$(wait_new_popup "$before" 2); then
-      echo "$id"
-      return 0
-    fi
-  done
-  fail "$1 opened no menu"
-}
-
 # The program must not outlive a failed check.
 trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null' EXIT
 xdotool mousemove 1 1 # nowhere near the board picture, whatever the last check left there
@@ -100,7 +86,7 @@ ok "the help window opens by itself"
 focus "$main"
 declare -A menu_x menu_h
 for key in f s o h; do
-  menu=$(open_menu "alt+$key") || exit 1
+  menu=$(open_menu "$main" "alt+$key") || exit 1
   geometry "$menu"
   menu_x[$key]=$client_x menu_h[$key]=$client_h
   xdotool key Escape
@@ -158,8 +144,7 @@ wait_gone "$popup" || fail "Done did not close the popup"
 ok "Done closes the popup"
 
 # File holds Exit: its mnemonic still ends the program.
-focus "$main"
-menu=$(open_menu alt+f) || exit 1
+menu=$(open_menu "$main" alt+f) || exit 1
 xdotool key e
 wait_exit 10
 [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"

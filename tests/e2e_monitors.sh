@@ -37,31 +37,6 @@ read -r desktop_w desktop_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x")
 [ "$desktop_w,$desktop_h" = "$((2 * monitor_w)),$monitor_h" ] ||
   fail "the desktop is ${desktop_w}x$desktop_h, not two ${monitor_w}x$monitor_h monitors side by side"
 
-# wait_frame WINDOW-ID X,Y,W,H [SECONDS]: waits until the window's outer bounds are those, or fails.
-wait_frame() {
-  local limit=${3:-5}
-  for _ in $(seq $((limit * 10))); do
-    geometry "$1"
-    [ "$frame_x,$frame_y,$frame_w,$frame_h" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "window $1 has its frame at $frame_x,$frame_y,$frame_w,$frame_h, not at $2"
-}
-
-# wait_settled WINDOW-ID: waits until the window's bounds have stayed the same for half a second (the
-# window manager may move a new window more than once); leaves them in geometry's variables.
-wait_settled() {
-  local last='' now stable=0
-  for _ in $(seq 50); do
-    geometry "$1"
-    now="$frame_x,$frame_y,$frame_w,$frame_h"
-    if [ "$now" = "$last" ]; then stable=$((stable + 1)); else stable=0; last=$now; fi
-    [ "$stable" -ge 5 ] && return 0
-    sleep 0.1
-  done
-  fail "the bounds of window $1 did not settle within 5 s (last $now)"
-}
-
 # designed_place MAIN-ID: sets want_x, want_y: the mode popup's place for the main window as it is
 # now, the mode panel's place on the window from the window's outer top-left corner, moved as far as
 # the board picture moved to be centred on the window's outer bounds.
@@ -103,19 +78,6 @@ start_popup() {
   wait_settled "$popup"
 }
 
-# stop: File, Exit (the compositor's own keys, such as alt+F4, are not seen through the X server).
-stop() {
-  local before menu
-  focus "$main"
-  before=$(visible_windows)
-  xdotool key --clearmodifiers alt+f
-  menu=$(wait_new_popup "$before" 5) || fail "alt+f opened no menu"
-  xdotool key e
-  wait_exit 10
-  [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
-  settings_pid=
-}
-
 # Maximised on the first monitor: the popup where it has always been.
 start
 designed_place "$main"
@@ -123,7 +85,7 @@ designed_place "$main"
 start_popup
 [ "$frame_x,$frame_y" = "518,399" ] || fail "maximised on the first monitor, the popup is at $frame_x,$frame_y, not 518,399"
 ok "maximised on the first monitor, Start opens the popup at 518,399 as before"
-stop
+exit_from_file_menu "$main"
 
 # help_centred_on_second WHAT: waits until the help window's bounds settle and fails unless it is
 # centred on the second monitor.
@@ -172,7 +134,7 @@ wait_settled "$help"
 [ "$frame_x,$frame_y" = "$moved" ] ||
   fail "F1 moved the help window from where the user put it on the main window's monitor ($moved) to $frame_x,$frame_y"
 ok "F1 leaves the help window where the user put it on the main window's monitor"
-stop
+exit_from_file_menu "$main"
 
 # Not maximised, moved on the first monitor: the first showing on the window; a popup shown again
 # keeps the place it had.
@@ -190,17 +152,14 @@ xdotool key Escape
 wait_gone "$popup" || fail "Escape did not close the popup"
 xdotool windowmove "$main" 150 60
 wait_frame "$main" "150,60,1000,860"
-focus "$main"
-before=$(visible_windows)
-xdotool key --clearmodifiers alt+s
-menu=$(wait_new_popup "$before" 5) || fail "alt+s opened no menu"
+menu=$(open_menu "$main" alt+s) || exit 1
 xdotool key Return
 wait_gone "$menu" || fail "the Settings menu stayed open"
 popup=$(find_window '^Mode Settings$' 5) || exit 1
 wait_settled "$popup"
 [ "$frame_x,$frame_y" = "700,500" ] || fail "shown again, the popup is at $frame_x,$frame_y, not at 700,500 where it was"
 ok "shown again from the menu, the popup keeps the place the user gave it"
-stop
+exit_from_file_menu "$main"
 
 # Not maximised, small, in the second monitor's bottom right corner (the compositor keeps a window
 # that a program moves wholly on its monitor): the mode popup, at its place on the board picture that
@@ -216,6 +175,6 @@ right=$((2 * monitor_w - frame_w)) bottom=$((monitor_h - frame_h))
 [ "$frame_x,$frame_y" = "$right,$bottom" ] ||
   fail "in the second monitor's corner, the popup is at $frame_x,$frame_y, not at $right,$bottom"
 ok "a popup that would reach past the second monitor's edges ends at them ($right,$bottom)"
-stop
+exit_from_file_menu "$main"
 
 echo "$passed passed, 0 failed"

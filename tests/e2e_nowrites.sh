@@ -37,9 +37,10 @@ echo "ok: started, the help window opened by itself"
 
 # Hover the first mode spot, then pin its popup with a click. The board picture is centred on the
 # window's outer size; the spot is at 108,95 (62 by 111) on the picture. The help window, over the
-# middle of the board, is first moved aside as a person would drag it.
-xdotool windowmove "$help" 0 700
-sleep 0.3
+# middle of the board, is first moved aside as a person would drag it, once the main window has
+# settled at its maximised bounds.
+wait_settled "$main" 20
+move_window "$help" 0 700
 geometry "$main"
 board_left=$(((frame_w - 600) / 2)) board_top=$(((frame_h - 574) / 2))
 spot_x=$((client_x + board_left + 108 + 31)) spot_y=$((client_y + board_top + 95 + 55))
@@ -49,34 +50,28 @@ xdotool click 1
 sleep 0.3
 echo "ok: hovered a mode spot and pinned its popup"
 
-# Modes chosen from the list with the keyboard, as a person would.
+# Modes chosen in the list with the keyboard, as a person would: a click in its text, then the arrow
+# keys and Return.
 focus "$popup"
 geometry "$popup"
-xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
-sleep 0.3
-xdotool key Down Down Return
-sleep 0.2
-xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
-sleep 0.3
-xdotool key Down Down Down Return
-sleep 0.2
+for keys in "Down Down Return" "Down Down Down Return"; do
+  xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
+  sleep 0.3
+  # shellcheck disable=SC2086 # one key a word
+  xdotool key $keys
+  sleep 0.2
+done
 echo "ok: changed modes"
 
-focus "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.3
-xdotool key h
-sleep 0.5
-focus "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.3
+open_menu "$main" alt+h >/dev/null || exit 1
+xdotool key o
+find_window '^Instructions for Settings utility$' 10 >/dev/null || exit 1
+open_menu "$main" alt+h >/dev/null || exit 1
 xdotool key t
 find_window '^Technical Support' 10 >/dev/null || exit 1
 echo "ok: opened the help and the technical support windows"
 
-focus "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
+open_menu "$main" alt+f >/dev/null || exit 1
 xdotool key e
 wait_exit 20
 [ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code ($work/settings.log: $(tail -5 "$work/settings.log"))"

@@ -60,9 +60,7 @@ for scale in 1.5 2; do
     fail "at $scale the popup's client area is ${client_w}x$client_h, not $popup_client_w by $popup_client_h times $scale"
   ok "at $scale Start opens the mode popup at $want_x,$want_y with a client area of ${client_w}x$client_h"
 
-  focus "$main"
-  xdotool key --clearmodifiers alt+h
-  sleep 0.5
+  open_menu "$main" alt+h >/dev/null || exit 1
   xdotool key t
   tech=$(find_window '^Technical Support$' 5) || exit 1
   sleep 0.3

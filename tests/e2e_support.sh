@@ -24,9 +24,7 @@ for _ in $(seq 50); do [ "$(count_windows "$help_name")" -eq 0 ] && break; sleep
 [ "$(count_windows "$help_name")" -eq 0 ] || fail "closing the help window did not hide it"
 kill -0 "$settings_pid" 2>/dev/null || fail "closing the help window ended the program"
 for _ in 1 2; do
-  focus "$main"
-  xdotool key --clearmodifiers alt+h
-  sleep 0.5
+  open_menu "$main" alt+h >/dev/null || exit 1
   xdotool key o
   find_window "$help_name" 5 >/dev/null
 done
@@ -34,9 +32,7 @@ sleep 0.5
 [ "$(count_windows "$help_name")" -eq 1 ] || fail "How to use this program twice gave $(count_windows "$help_name") help windows"
 echo "ok: How to use this program twice leaves one visible help window"; passed=$((passed + 1))
 
-focus "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.5
+open_menu "$main" alt+h >/dev/null || exit 1
 xdotool key t
 tech=$(find_window "$tech_name" 5)
 [ "$(count_windows "$help_name")" -eq 1 ] || fail "the help window went away when the support window opened"

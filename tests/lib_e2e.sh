@@ -73,9 +73,7 @@ close_main_window() {
 # exit_from_file_menu WINDOW-ID: chooses File, Exit with the keyboard in the main window and fails
 # unless the program then ends with exit code 0.
 exit_from_file_menu() {
-  focus "$1"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.5
+  open_menu "$1" alt+f >/dev/null || exit 1
   xdotool key e
   wait_exit 10
   [ "$exit_code" -eq 0 ] || fail "File, Exit ended the program with exit code $exit_code"
@@ -112,6 +110,23 @@ wait_new_popup() {
     sleep 0.1
   done
   return 1
+}
+
+# open_menu WINDOW-ID KEY: focuses the window, presses the key (alt+ a menu's mnemonic) and prints the
+# menu window that opens, once it shows, so that the next key reaches the menu and not the window.
+# The key is pressed again if no menu shows within 5 s; fails after three tries.
+open_menu() {
+  local before id
+  for _ in 1 2 3; do
+    focus "$1"
+    before=$(visible_windows)
+    xdotool key --clearmodifiers "$2"
+    if id=$(wait_new_popup "$before" 5); then
+      echo "$id"
+      return 0
+    fi
+  done
+  fail "$2 opened no menu"
 }
 
 # geometry WINDOW-ID: sets client_x, client_y, client_w, client_h, the window's own area on the screen
@@ -157,4 +172,50 @@ pixels() {
   done
   convert "$shot" -format "$format" info:
   rm -f "$shot"
+}
+
+# wait_frame WINDOW-ID X,Y,W,H [SECONDS]: waits until the window's outer bounds are those, or fails.
+wait_frame() {
+  local limit=${3:-5}
+  for _ in $(seq $((limit * 10))); do
+    geometry "$1"
+    [ "$frame_x,$frame_y,$frame_w,$frame_h" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 has its frame at $frame_x,$frame_y,$frame_w,$frame_h, not at $2"
+}
+
+# wait_settled WINDOW-ID [SECONDS]: waits until the window's bounds have stayed the same for half a
+# second (the window manager may move a new window more than once); leaves them in geometry's
+# variables.
+wait_settled() {
+  local limit=${2:-5} last='' now stable=0
+  for _ in $(seq $((limit * 10))); do
+    geometry "$1"
+    now="$frame_x,$frame_y,$frame_w,$frame_h"
+    if [ "$now" = "$last" ]; then stable=$((stable + 1)); else stable=0; last=$now; fi
+    [ "$stable" -ge 5 ] && return 0
+    sleep 0.1
+  done
+  fail "the bounds of window $1 did not settle within ${limit} s (last $now)"
+}
+
+# move_window WINDOW-ID X Y: moves the window to X,Y as a person drags it (xdotool windowmove: the
+# window manager takes X,Y as the frame's or as the window's own top-left corner) and waits until it
+# has stayed there for a second. A window centred over the main window is centred again while the
+# program waits for the window manager's frames (longer on a busy machine), which can undo a move
+# made meanwhile: the move is then made again. Fails if it never stays.
+move_window() {
+  for _ in $(seq 10); do
+    xdotool windowmove "$1" "$2" "$3"
+    for _ in $(seq 20); do
+      geometry "$1"
+      [ "$frame_x,$frame_y" = "$2,$3" ] || [ "$client_x,$client_y" = "$2,$3" ] && break
+      sleep 0.1
+    done
+    sleep 1
+    geometry "$1"
+    [ "$frame_x,$frame_y" = "$2,$3" ] || [ "$client_x,$client_y" = "$2,$3" ] && return 0
+  done
+  fail "window $1 did not stay at $2,$3 (its frame is at $frame_x,$frame_y)"
 }
