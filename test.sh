@@ -44,10 +44,12 @@ set -m # the background builds in a process group of their own, ended with this 
 builds_pid=$!
 set +m
 
-# A private X server with a window manager for the tests that need real windows.
+# A private X server with a window manager for the tests that need real windows. -noreset: an X server
+# resets when its last client leaves and, on a busy machine, refuses the next client while it does (the
+# window manager, right after the check that the server answers).
 display_number=$((90 + RANDOM % 100))
 while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-test.log 2>&1 &
+Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-test.log 2>&1 &
 xvfb_pid=$!
 cleanup() { kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; kill -- "-$builds_pid" 2>/dev/null || true; }
 trap cleanup EXIT

@@ -54,7 +54,7 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   display_number=$((200 + RANDOM % 100))
   while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-bench.log 2>&1 &
+  Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-bench.log 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":${display_number}"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

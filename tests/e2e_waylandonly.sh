@@ -32,11 +32,11 @@ trap 'kill ${settings_pid:-} ${xvfb_pid:-} 2>/dev/null; desktop_stop; [ -n "${KE
 
 # The host X server: the display number given in HOST_DISPLAY, else the first free one.
 if [ -n "${HOST_DISPLAY:-}" ]; then
-  Xvfb "$HOST_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$HOST_DISPLAY" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$HOST_DISPLAY
 else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$shot.display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$shot.display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$shot.display" ] && break; sleep 0.1; done
   export DISPLAY=:$(cat "$shot.display")

@@ -28,7 +28,7 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   display_number=$((300 + RANDOM % 100))
   while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  Xvfb ":${display_number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":${display_number}"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -158,7 +158,7 @@ wait "$app_pid" 2>/dev/null || true
 # The main window at two device pixels per pixel, on a screen twice the size of the one above.
 display2=$((400 + RANDOM % 100))
 while [ -e "/tmp/.X${display2}-lock" ]; do display2=$((display2 + 1)); done
-Xvfb ":${display2}" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":${display2}" -noreset -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb2_pid=$!
 export DISPLAY=":${display2}"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
