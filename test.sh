@@ -44,23 +44,16 @@ set -m # the background builds in a process group of their own, ended with this 
 builds_pid=$!
 set +m
 
-# A private X server with a window manager for the tests that need real windows. -noreset: an X server
-# resets when its last client leaves and, on a busy machine, refuses the next client while it does (the
-# window manager, right after the check that the server answers).
-display_number=$((90 + RANDOM % 100))
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-test.log 2>&1 &
-xvfb_pid=$!
-cleanup() { kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; kill -- "-$builds_pid" 2>/dev/null || true; }
+# A private X server with a window manager for the tests that need real windows.
+source tools/xserver.sh
+cleanup() {
+  kill ${openbox_pid:-} ${xserver_pid:-} 2>/dev/null || true
+  kill -- "-$builds_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
-export DISPLAY=":${display_number}"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "test.sh: the X server did not start (/tmp/xvfb-test.log)" >&2; exit 1; }
-openbox >/tmp/openbox-test.log 2>&1 &
-wm_pid=$!
-# The window manager announces itself on the root window once it manages windows.
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+xserver_start 1280x1024 /tmp/xvfb-test.log ||
+  { echo "test.sh: the X server did not start (/tmp/xvfb-test.log)" >&2; exit 1; }
+openbox_start /tmp/openbox-test.log ||
   { echo "test.sh: the window manager did not start (/tmp/openbox-test.log)" >&2; exit 1; }
 
 status=0

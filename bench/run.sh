@@ -47,20 +47,14 @@ settings="$build/app/Settings"
 photo=resources/board.jpg
 
 cleanup() {
-  kill ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
+  kill ${openbox_pid:-} ${xserver_pid:-} 2>/dev/null || true
   rm -f "${log:-}" "${stat:-}" "${samples:-}"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  display_number=$((200 + RANDOM % 100))
-  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-bench.log 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":${display_number}"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/tmp/openbox-bench.log 2>&1 &
-  wm_pid=$!
-  sleep 0.5
+  source tools/xserver.sh
+  xserver_start 1280x1024 /tmp/xvfb-bench.log || { echo "bench: the X server did not start" >&2; exit 1; }
+  openbox_start /tmp/openbox-bench.log || { echo "bench: the window manager did not start" >&2; exit 1; }
 fi
 export QT_QPA_PLATFORM=xcb
 

@@ -28,21 +28,11 @@ mode_pins=26
 
 shot=${TMPDIR:-/tmp}/waylandonly-e2e.$$
 log=$shot.log
-trap 'kill ${settings_pid:-} ${xvfb_pid:-} 2>/dev/null; desktop_stop; [ -n "${KEEP:-}" ] || rm -f "$shot".*' EXIT
+trap 'kill ${settings_pid:-} ${xserver_pid:-} 2>/dev/null; desktop_stop; [ -n "${KEEP:-}" ] || rm -f "$shot".*' EXIT
 
 # The host X server: the display number given in HOST_DISPLAY, else the first free one.
-if [ -n "${HOST_DISPLAY:-}" ]; then
-  Xvfb "$HOST_DISPLAY" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=$HOST_DISPLAY
-else
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$shot.display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$shot.display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$shot.display")
-fi
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the host X server did not start"
+source "$here/../tools/xserver.sh"
+xserver_start 1280x1024 /dev/null "${HOST_DISPLAY:-}" || fail "the host X server did not start"
 
 desktop_start_gnome --nested --no-x11 || fail "the GNOME session did not start"
 [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] || fail "the session is not Wayland alone"

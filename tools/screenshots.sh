@@ -23,18 +23,13 @@ build=${1:-build}
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target Settings jumper-demo >/dev/null
 
-cleanup() { kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} ${wm2_pid:-} ${xvfb2_pid:-} 2>/dev/null || true; }
+source tools/xserver.sh
+cleanup() { kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} ${openbox_pid:-} ${xserver_pid:-} 2>/dev/null || true; }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  display_number=$((300 + RANDOM % 100))
-  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  Xvfb ":${display_number}" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":${display_number}"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  xserver_start 1280x1024 /dev/null || { echo "screenshots: the X server did not start" >&2; exit 1; }
+  openbox_start /dev/null || { echo "screenshots: the window manager did not start" >&2; exit 1; }
+  xvfb_pid=$xserver_pid wm_pid=$openbox_pid
 fi
 export QT_QPA_PLATFORM=xcb
 
@@ -156,15 +151,8 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
 # The main window at two device pixels per pixel, on a screen twice the size of the one above.
-display2=$((400 + RANDOM % 100))
-while [ -e "/tmp/.X${display2}-lock" ]; do display2=$((display2 + 1)); done
-Xvfb ":${display2}" -noreset -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb2_pid=$!
-export DISPLAY=":${display2}"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm2_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xserver_start 2560x2048 /dev/null || { echo "screenshots: the second X server did not start" >&2; exit 1; }
+openbox_start /dev/null || { echo "screenshots: the second window manager did not start" >&2; exit 1; }
 QT_SCALE_FACTOR=2 "$build/app/Settings" >/dev/null 2>&1 &
 app_pid=$!
 window '^Setup$' >/dev/null
