@@ -36,24 +36,34 @@ int resolveMode(const jumpercard::Guide &guide, const QString &name, const QStri
     const ModeMatch match = matchMode(modeNames(guide), name);
     if (match.kind == ModeMatch::Found)
         return match.mode;
-    const QString given = where.isEmpty() ? QStringLiteral("'%1'").arg(name) : QStringLiteral("'%1' (%2)").arg(name, where);
+    // Each message with the option that gave the name, and without it for --mode; every argument
+    // in one call, so that a name given with "%1" in it stays as it is.
+    const auto said = [&](const char *plain, const char *withOption, const QString &more = QString()) {
+        if (more.isNull())
+            return where.isEmpty() ? text(plain).arg(executable(), name) : text(withOption).arg(executable(), name, where);
+        return where.isEmpty() ? text(plain).arg(executable(), name, more)
+                               : text(withOption).arg(executable(), name, where, more);
+    };
     QString message;
     QStringList listed;
     switch (match.kind) {
     case ModeMatch::Ambiguous:
-        message = text(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 could be any of these modes:")).arg(executable(), given);
+        message = said(QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' could be any of these modes:"),
+                       QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' (%3) could be any of these modes:"));
         listed = match.names;
         break;
     case ModeMatch::Near: {
-        QString meant = QStringLiteral("'%1'").arg(match.names.constFirst());
+        const auto quoted = [](const QString &mode) { return text(QT_TRANSLATE_NOOP("CommandLine", "'%1'")).arg(mode); };
+        QString meant = quoted(match.names.constFirst());
         for (qsizetype i = 1; i < match.names.size(); ++i)
-            meant = text(QT_TRANSLATE_NOOP("CommandLine", "%1 or %2")).arg(meant, QStringLiteral("'%1'").arg(match.names.at(i)));
-        message = text(QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode %2. Did you mean %3?"))
-                      .arg(executable(), given, meant);
+            meant = text(QT_TRANSLATE_NOOP("CommandLine", "%1 or %2")).arg(meant, quoted(match.names.at(i)));
+        message = said(QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode '%2'. Did you mean %3?"),
+                       QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode '%2' (%3). Did you mean %4?"), meant);
         break;
     }
     default:
-        message = text(QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode %2. The modes are:")).arg(executable(), given);
+        message = said(QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode '%2'. The modes are:"),
+                       QT_TRANSLATE_NOOP("CommandLine", "%1: there is no mode '%2' (%3). The modes are:"));
         listed = guide.modes;
         break;
     }
@@ -62,6 +72,17 @@ int resolveMode(const jumpercard::Guide &guide, const QString &name, const QStri
         message += QStringLiteral("  %1\n").arg(mode);
     error = message + helpPointer();
     return -1;
+}
+
+// Qt's GUI start-up looks for a sandbox's marker in the runtime folder and, where XDG_RUNTIME_DIR is
+// not set (cron, ssh), says on standard error that it takes one in /tmp instead. The card needs no
+// runtime folder: that note is left out of the terminal's answer; every other message goes on.
+QtMessageHandler passedOn = nullptr;
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    passedOn(type, context, message);
 }
 
 // A painter needs the font database of a GUI application: one of the offscreen platform, which needs
@@ -75,7 +96,10 @@ std::unique_ptr<QGuiApplication> applicationForPainting()
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char *argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    passedOn = qInstallMessageHandler(withoutRuntimeFolderNote);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(passedOn);
+    return application;
 }
 
 } // namespace

@@ -65,13 +65,14 @@ QMap<QString, QString> pdfInfo(const QString &file)
     return fields;
 }
 
-// The text of a PDF as pdftotext reads it, in the order it was drawn.
+// The text of a PDF as pdftotext reads it, in the order it was drawn, with the type's ligatures
+// ("ﬀ" in "oﬀen") as their letters.
 QString pdfText(const QString &file)
 {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
     text.waitForFinished(30000);
-    return QString::fromUtf8(text.readAllStandardOutput());
+    return QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 QStringList entries(const QString &dir)
@@ -302,6 +303,10 @@ private slots:
         QTest::newRow("a typo in a channel's mode") << QStringList{"--card", "@", "--channel", "c=chanel disabled"} << 2
                                                     << "there is no mode 'chanel disabled' (--channel C=chanel disabled). "
                                                        "Did you mean 'Channel Disabled'?\n"
+                                                    << false;
+        QTest::newRow("a name with a place marker") << QStringList{"--card", "@", "--channel", "A=RS 4%1 Mode"} << 2
+                                                    << "there is no mode 'RS 4%1 Mode' (--channel A=RS 4%1 Mode). "
+                                                       "Did you mean 'RS 422 Mode'?\n"
                                                     << false;
         QTest::newRow("two at one distance") << QStringList{"--mode", "rs 22 mode"} << 2
                                              << "Did you mean 'RS 232 Mode' or 'RS 422 Mode'?\n" << false;
