@@ -18,6 +18,16 @@ struct Form
 
 bool separator(QChar c) { return c.isSpace() || c.category() == QChar::Punctuation_Dash; }
 
+// The name as compared: without spaces and dashes, case folded ("rs485twowiremodeterm").
+QString normalisedModeName(const QString &name)
+{
+    QString out;
+    for (const QChar c : name)
+        if (!separator(c))
+            out.append(c);
+    return out.toCaseFolded();
+}
+
 // The name without its mode word, where that stands as a word of its own ("RS 485 Two Wire
 // Mode-TERM": "RS 485 Two Wire TERM").
 QString withoutModeWord(const QString &name, const QString &modeWord)
@@ -75,15 +85,6 @@ ModeMatch foundOrAmbiguous(const Modes &found)
 }
 
 } // namespace
-
-QString normalisedModeName(const QString &name)
-{
-    QString out;
-    for (const QChar c : name)
-        if (!separator(c))
-            out.append(c);
-    return out.toCaseFolded();
-}
 
 int editDistance(const QString &a, const QString &b)
 {

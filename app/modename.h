@@ -30,11 +30,9 @@ struct ModeMatch
     QStringList names; // full names, each in the language of the form that matched
 };
 
-// The name as compared: without spaces and dashes, case folded ("rs485twowiremodeterm").
-QString normalisedModeName(const QString &name);
-
 // The mode that `given` names, trying in turn:
-//  1. a full name, or one without its mode word ("RS 422", "rs485 two wire-term"), normalised;
+//  1. a full name, or one without its mode word ("RS 422", "rs485 two wire-term"), compared
+//     without spaces and dashes and case folded;
 //  2. the beginning of exactly one mode's name in either form ("chan", "rs485 four wire mode-t");
 //     the beginning of several is Ambiguous ("RS 485");
 //  3. the names in either form within a few edits of it (insert, delete, replace or swap two
