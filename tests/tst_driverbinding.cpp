@@ -159,17 +159,17 @@ QByteArray cardsWindowLines()
 
 // Steps: "bind" (one binding attempt, then the state), "calls", "holds", "copy=<file>", which puts a
 // library into the directory where the platform looks for it, and "cards".
-// "cards" builds the installed-cards window and prints its lines. Warnings of the debug output come
-// as lines of their own, "warning: " and the text.
+// "cards" builds the installed-cards window and prints its lines. Warnings of the debug output about
+// the library come as lines of their own, "warning: " and the text; the rest goes to stderr.
 int runChild(int argc, char **argv)
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && text.contains(QLatin1String("ZOZIVO.dll")))
             std::printf("warning: %s\n", qPrintable(text));
         else
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    // Windows for the cards step; the program's path for the others.
+    // Windows for the cards step; the program's own path for the others.
     const bool windows = std::find_if(argv + 2, argv + argc, [](const char *a) { return qstrcmp(a, "cards") == 0; }) != argv + argc;
     std::unique_ptr<QCoreApplication> app(windows ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     for (int i = 2; i < argc; ++i) {
@@ -288,11 +288,11 @@ private slots:
             QTest::newRow("32-bit library beside the 64-bit program: absent, the reason in the debug output")
                 << driverLib("win32") << "" << "" << "3" << QStringList{"bind", "holds"}
                 << QStringList{"loaded=0 count=0 refs=" + none, "holds=0"}
-                << R"(^\S+\\program\\ZOZIVO\.dll cannot be loaded \(error 193\): \S.*)";
+                << R"(^.+\\program\\ZOZIVO\.dll cannot be loaded \(error 193\): \S.*)";
         QTest::newRow("not a library: absent, the reason in the debug output")
             << "@notalibrary" << "" << "" << "3" << QStringList{"bind", "holds"}
             << QStringList{"loaded=0 count=0 refs=" + none, "holds=0"}
-            << R"(^\S+\\program\\ZOZIVO\.dll cannot be loaded \(error 193\): \S.*)";
+            << R"(^.+\\program\\ZOZIVO\.dll cannot be loaded \(error 193\): \S.*)";
 #else
         // The loader takes an empty element for the current directory and resolves a relative one
         // against it.
