@@ -161,10 +161,9 @@ for dpi in 192 144; do
       fail "at $percent %, the board differs from the Linux program's at QT_SCALE_FACTOR=$scale in $differing pixels"
     ok "at $percent %, the board's ${w}x$h pixels, highlights included, equal the Linux program's at QT_SCALE_FACTOR=$scale"
   else
-    # At a fractional scale the twin is scaled down smoothly, and where the board falls between device
-    # pixels (the windows' frames differ between the two programs) shifts the samples: the pictures
-    # are compared by their detail, the spread of their Laplacian. The plain photograph enlarged to
-    # 150 % has about 62 % of the twin's scaled down.
+    # At a fractional scale the twin is scaled down smoothly, and the two programs' boards differ in
+    # the samples (about 30 dB apart): they are compared by their detail, the spread of their
+    # Laplacian. The plain photograph enlarged to 150 % has about 62 % of the twin's scaled down.
     detail() {
       convert "$1" -colorspace gray -define convolve:scale='!' -morphology Convolve Laplacian:0 \
         -format '%[fx:standard_deviation]' info:
