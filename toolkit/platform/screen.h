@@ -59,9 +59,9 @@ void setWindowPlacesKnownOverride(std::optional<bool> known);
 // unaware), and elsewhere GDK_SCALE, rounded as QT_SCALE_FACTOR_ROUNDING_POLICY says.
 // platform is the one the program hands Qt (a list such as "xcb;wayland" starts with its first);
 // empty, the one Qt picks by itself (QT_QPA_PLATFORM, else on Windows "windows", elsewhere by the
-// session type). A guess: the screen
-// may say otherwise once it is known. Safe on any thread once prepareDevicePixelRatioGuess has run:
-// the guess opens its own connection to the X server while the application object opens Qt's.
+// session type). A guess: the screen may say otherwise once it is known. Safe on any thread once
+// prepareDevicePixelRatioGuess has run: the guess opens its own connection to the X server while the
+// application object opens Qt's.
 qreal expectedDevicePixelRatio(const QString &platform = {});
 // Readies the guess for another thread; call on the main thread before handing the guess to one.
 void prepareDevicePixelRatioGuess();
