@@ -37,6 +37,9 @@ if [ "${1:-}" = windows ]; then
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
     wine wine64 fonts-wine qt6-base-dev-tools xz-utils)
+  # printing from the Windows program (tests/windows/e2e_print.sh): Wine lists the printers and sends
+  # the jobs through the 64-bit libcups, and its jobs are PostScript, read back through Ghostscript
+  packages+=(libcups2 ghostscript)
 fi
 if [ "${1:-}" = bench ]; then
   packages+=(feh) # ImageMagick's display is there already (imagemagick)
