@@ -3,9 +3,11 @@
 # configuration, programs, spool, logs and state in a folder of the check, and one queue, "card", the
 # default, whose device writes each job it receives into a file. Sourced after lib_e2e.sh (fail).
 #
-#   cups_start FOLDER   starts it; sets cupsd_pid, cups_job (the file the queue writes) and
-#                       cups_log (the scheduler's error log), and exports CUPS_SERVER (host:port),
-#                       which libcups, and so every program that prints through it, follows
+#   cups_start FOLDER   starts it in FOLDER (opened to all: the queue's backend runs as CUPS's
+#                       unprivileged user, which must reach the folder, so its parents must be open
+#                       too); sets cupsd_pid, cups_job (the file the queue writes) and cups_log (the
+#                       scheduler's error log), and exports CUPS_SERVER (host:port), which libcups,
+#                       and so every program that prints through it, follows
 #   cups_stop           ends it (for the check's EXIT trap)
 #   cups_wait_job [S]   waits until the queue has written a job and has none left (S seconds at most,
 #                       30 by default); fails if it has written none by then

@@ -33,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cups_start "$work/cups"
+cups_start "$work"
 ok "a private cupsd on $CUPS_SERVER with the default queue card capturing its jobs into a file"
 (cd "$work" && cmake -E tar xf "$zip") || fail "could not unpack $zip"
 exe=$work/Settings/Settings.exe
