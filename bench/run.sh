@@ -37,7 +37,7 @@ repeats=${2:-5}
 build=${BENCH_BUILD_DIR:-build}
 
 if $windows; then
-  build=${BENCH_WINDOWS_BUILD:-build-windows}
+  build=$(cd "${BENCH_WINDOWS_BUILD:-build-windows}" && pwd)
   [ -x "$build/wine-run.sh" ] || { echo "bench: no Windows build in $build (tests/windows/run.sh --build-only makes it)" >&2; exit 1; }
   build_log=$(mktemp)
   if ! cmake --build "$build" --target settings-bench bench-baseline >"$build_log" 2>&1; then
