@@ -128,8 +128,8 @@ round_ratio() {
 if $windows; then
   # Under Wine, in the build's own prefix, with Qt's DLLs on the search path (wine-run.sh); the Wine
   # server kept running between the runs (and for a minute after), as a Windows session is there
-  # before a program starts.
-  WINEPREFIX=$build/wineprefix wineserver -p60
+  # before a program starts. (One already running for the prefix stays, and this start ends quietly.)
+  WINEPREFIX=$build/wineprefix wineserver -p60 2>/dev/null || true
   for program in base menu guide; do # warm-up: the prefix, the file cache, fonts, the X server
     case $program in
       base) measure "$wine_run" "$baseline" >/dev/null ;;
