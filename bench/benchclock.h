@@ -59,6 +59,10 @@ long peakRssKb();
 // The processor time that the calling thread has used so far, in milliseconds.
 double threadCpuMs();
 
+// The page faults of the whole process so far (every thread): on Linux the minor ones, served without
+// reading a disk (getrusage ru_minflt); on Windows all of them (PageFaultCount, mostly soft).
+long pageFaults();
+
 // What the resident memory is made of at this moment, and the heap in use, on stderr (Linux: RssAnon,
 // RssFile, RssShmem and, with BENCH_SMAPS=<file>, /proc/self/smaps written there; Windows: the
 // working set and the private bytes).
@@ -91,7 +95,8 @@ public:
     // paint, whatever else the machine runs (decodes ahead run on other threads).
     static void report(double ms)
     {
-        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld ui_cpu_ms=%.1f\n", ms, peakRssKb(), threadCpuMs());
+        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld ui_cpu_ms=%.1f faults=%ld\n", ms, peakRssKb(), threadCpuMs(),
+                    pageFaults());
         std::fflush(stdout);
         if (qEnvironmentVariableIntValue("BENCH_TRACE") != 0)
             memoryBreakdown();

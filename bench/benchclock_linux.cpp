@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the start-up benchmarks ask Linux: the peak resident set size, the thread's processor time
-// and what the resident memory is made of.
+// What the start-up benchmarks ask Linux: the peak resident set size, the page faults, the thread's
+// processor time and what the resident memory is made of.
 #include "bench/benchclock.h"
 
 #include <QByteArray>
@@ -16,6 +16,13 @@ long peakRssKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss; // in KiB on Linux
+}
+
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 double threadCpuMs()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the start-up benchmarks ask Windows: the peak working set, the thread's processor time and the
-// memory at this moment.
+// What the start-up benchmarks ask Windows: the peak working set, the page faults, the thread's
+// processor time and the memory at this moment.
 #include "bench/benchclock.h"
 
 #include <windows.h>
@@ -22,6 +22,8 @@ PROCESS_MEMORY_COUNTERS_EX memoryCounters()
 } // namespace
 
 long peakRssKb() { return long(memoryCounters().PeakWorkingSetSize / 1024); }
+
+long pageFaults() { return long(memoryCounters().PageFaultCount); }
 
 double threadCpuMs()
 {

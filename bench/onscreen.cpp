@@ -11,8 +11,10 @@
 // of one of its rows anywhere on the screen where the whole photograph fits, then a grid of 400
 // points of the photograph at the same offset. The photograph is on the screen when 90 % of the grid
 // matches within a tolerance of 24 per channel (other decoders round differently; the guide draws
-// highlights over a few spots). Then it prints "onscreen_ms=<x>", terminates the program (SIGTERM,
-// SIGKILL after 2 s) and waits until its windows are gone from the screen.
+// highlights over a few spots). Then it prints "onscreen_ms=<x> faults=<f> threads=<t>", the
+// program's minor page faults so far and its threads at that moment (from /proc/PID/stat; -1 where
+// unreadable), terminates the program (SIGTERM, SIGKILL after 2 s) and waits until its windows are
+// gone from the screen.
 //
 // Exit codes: 0 measured, 1 the program exited or 30 s passed without the photograph on the
 // screen, 2 wrong use or no X server.
@@ -28,8 +30,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -39,6 +43,46 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+struct ProcessCounts
+{
+    long minorFaults = -1;
+    long threads = -1;
+};
+
+// A running process's minor page faults (all its threads, ended ones included) and its threads now.
+ProcessCounts processCounts(pid_t pid)
+{
+    ProcessCounts counts;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    std::FILE *stat = std::fopen(path, "r");
+    if (!stat)
+        return counts;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // The fields after the command's name, which is in parentheses and may hold spaces: the first is
+    // field 3 (the state), minflt is field 10, num_threads field 20.
+    const char *rest = read ? std::strrchr(line, ')') : nullptr;
+    if (!rest)
+        return counts;
+    std::vector<std::string> fields;
+    for (const char *p = rest + 1; *p;) {
+        while (*p == ' ')
+            ++p;
+        const char *end = p + std::strcspn(p, " \n");
+        if (end == p)
+            break;
+        fields.emplace_back(p, end);
+        p = end;
+    }
+    if (fields.size() > 17) {
+        counts.minorFaults = std::atol(fields[10 - 3].c_str());
+        counts.threads = std::atol(fields[20 - 3].c_str());
+    }
+    return counts;
+}
 
 double msSince(Clock::time_point start)
 {
@@ -280,7 +324,8 @@ int measure(Display *display, const QImage &photo, char **command)
         }
     }
     if (onscreen >= 0) {
-        std::printf("onscreen_ms=%.1f\n", onscreen);
+        const ProcessCounts counts = processCounts(child);
+        std::printf("onscreen_ms=%.1f faults=%ld threads=%ld\n", onscreen, counts.minorFaults, counts.threads);
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "bench-onscreen: %s never showed the photograph\n", command[0]);

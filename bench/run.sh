@@ -86,13 +86,21 @@ $windows || export QT_QPA_PLATFORM=xcb
 log=$(mktemp)
 stat=$(mktemp)
 samples=$(mktemp)
-have_perf=false
+have_perf=false counts=task-clock
 perf stat -e task-clock -o /dev/null true >/dev/null 2>&1 && have_perf=true
+# Beside the time, what the whole process did (minor page faults, system calls, threads and processes
+# started), where perf may count them.
+perf stat -e task-clock,minor-faults,raw_syscalls:sys_enter,task:task_newtask -o /dev/null true >/dev/null 2>&1 &&
+  counts=task-clock,minor-faults,raw_syscalls:sys_enter,task:task_newtask
 measure() {
   local line start end ms
   if $have_perf; then
-    line=$(timeout 60 perf stat -e task-clock -o "$stat" "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || line=''
+    line=$(timeout 60 perf stat -e "$counts" -o "$stat" "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || line=''
     ms=$(awk '/seconds time elapsed/ { printf "%.1f", $1 * 1000 }' "$stat")
+    ms+=$(awk '{ gsub(/[,.]/, "", $1) } # digit grouping
+               $2 == "minor-faults" { printf " process_minflt=%s", $1 }
+               $2 == "raw_syscalls:sys_enter" { printf " process_syscalls=%s", $1 }
+               $2 == "task:task_newtask" { printf " process_tasks=%s", $1 }' "$stat")
   else
     start=$EPOCHREALTIME
     line=$(timeout 60 "$@" 2>"$log" | grep -m1 '^first_paint_ms=') || line=''
@@ -117,7 +125,7 @@ interact_session() {
 field() { sed -E "s/.*$1=([0-9.]+).*/\\1/"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-ratio() { awk -v g="$1" -v b="$2" 'BEGIN { printf "%.2f", g / b }'; }
+ratio() { awk -v g="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }'; }
 # The ratio of each round (runs next to each other share the load of the moment), then their median.
 round_ratio() {
   local -n num=$1 den=$2
@@ -174,6 +182,8 @@ if ! $only_onscreen; then
   QT_SCALE_FACTOR=2 measure "$guide" >/dev/null
   guide_ms=() guide_kb=() base_ms=() base_kb=() menu_ms=() menu_kb=() guide_p=() base_p=() menu_p=() scaled_ms=()
   guide_cpu=() scaled_cpu=()
+  base_f=() menu_f=() guide_f=() base_pf=() menu_pf=() guide_pf=() base_sc=() menu_sc=() guide_sc=()
+  base_t=() menu_t=() guide_t=()
   for i in $(seq "$runs"); do
     b=$(measure "$baseline")
     m=$(measure "$baseline" --menu)
@@ -189,6 +199,15 @@ if ! $only_onscreen; then
     menu_ms+=("$(field first_paint_ms <<<"$m")") menu_kb+=("$(field peak_rss_kb <<<"$m")")
     guide_ms+=("$(field first_paint_ms <<<"$g")") guide_kb+=("$(field peak_rss_kb <<<"$g")")
     base_p+=("$(field process_ms <<<"$b")") menu_p+=("$(field process_ms <<<"$m")") guide_p+=("$(field process_ms <<<"$g")")
+    base_f+=("$(field faults <<<"$b")") menu_f+=("$(field faults <<<"$m")") guide_f+=("$(field faults <<<"$g")")
+    if [ "$counts" != task-clock ]; then
+      base_pf+=("$(field process_minflt <<<"$b")") menu_pf+=("$(field process_minflt <<<"$m")")
+      guide_pf+=("$(field process_minflt <<<"$g")")
+      base_sc+=("$(field process_syscalls <<<"$b")") menu_sc+=("$(field process_syscalls <<<"$m")")
+      guide_sc+=("$(field process_syscalls <<<"$g")")
+      base_t+=("$(field process_tasks <<<"$b")") menu_t+=("$(field process_tasks <<<"$m")")
+      guide_t+=("$(field process_tasks <<<"$g")")
+    fi
     interact_session
   done
 
@@ -203,6 +222,12 @@ if ! $only_onscreen; then
   row "first paint (ms from main)" "goals: <= 1.15 and <= 1.00" base_ms menu_ms guide_ms
   row "peak RSS at the first paint (KiB)" "goal: /menu <= 1.05" base_kb menu_kb guide_kb
   row "whole process, exec to exit (ms)" "goal: /menu <= 1.00" base_p menu_p guide_p
+  row "minor page faults to the first paint" "goal: /menu <= 1.05" base_f menu_f guide_f
+  if [ "$counts" != task-clock ]; then
+    row "whole process: minor page faults" "" base_pf menu_pf guide_pf
+    row "whole process: system calls" "" base_sc menu_sc guide_sc
+    row "whole process: threads started" "" base_t menu_t guide_t
+  fi
   echo "(ratios: the median of each round's ratio)"
   gm=$(printf '%s\n' "${guide_ms[@]}" | median)
   sm=$(printf '%s\n' "${scaled_ms[@]}" | median)
@@ -242,7 +267,7 @@ echo
 viewers=()
 command -v feh >/dev/null && viewers+=(feh)
 command -v display >/dev/null && viewers+=(display)
-on_screen() { # label, command...: prints the milliseconds
+on_screen() { # label, command...: prints the milliseconds, the minor page faults and the threads then
   local label=$1 line
   shift
   line=$(BENCH_STAY=1 timeout 60 "$onscreen" "$photo" "$@" 2>"$log" | grep -m1 '^onscreen_ms=') || line=''
@@ -251,9 +276,9 @@ on_screen() { # label, command...: prints the milliseconds
     cat "$log" >&2
     exit 1
   fi
-  field onscreen_ms <<<"$line"
+  echo "$(field onscreen_ms <<<"$line") $(field faults <<<"$line") $(field threads <<<"$line")"
 }
-declare -A shown=()
+declare -A shown=() faulted=() threads=()
 programs=(baseline menu guide "${viewers[@]}")
 run_program() {
   case $1 in
@@ -270,17 +295,21 @@ for i in $(seq "$runs"); do
   # Each round starts with another program, so that none always runs right after the same one.
   for k in "${!programs[@]}"; do
     p=${programs[$(((k + i) % ${#programs[@]}))]}
-    ms=$(run_program "$p")
-    shown[$p]+="$ms "
+    r=$(run_program "$p")
+    read -r ms faults tasks <<<"$r"
+    shown[$p]+="$ms " faulted[$p]+="$faults " threads[$p]+="$tasks "
     line+=" $p $ms ms"
   done
   echo "$line"
 done
 echo
-printf '%-44s %10s %18s\n' "exec to photograph on screen, $runs rounds" "median ms" "guide / program"
+printf '%-44s %10s %18s %14s %16s %8s\n' "exec to photograph on screen, $runs rounds" "median ms" "guide / program" \
+  "minor faults" "guide / program" threads
 for p in "${programs[@]}"; do
   read -ra g <<<"${shown[guide]}"
   read -ra o <<<"${shown[$p]}"
+  read -ra gf <<<"${faulted[guide]}"
+  read -ra of <<<"${faulted[$p]}"
   goal=''
   [ "$p" = display ] && goal='   goal: <= 1.00'
   case $p in
@@ -290,6 +319,8 @@ for p in "${programs[@]}"; do
     feh) label='feh' ;;
     display) label="ImageMagick's display" ;;
   esac
-  printf '%-44s %10s %18s%s\n' "$label" "$(printf '%s\n' "${o[@]}" | median)" "$(round_ratio g o)" "$goal"
+  printf '%-44s %10s %18s %14s %16s %8s%s\n' "$label" "$(printf '%s\n' "${o[@]}" | median)" "$(round_ratio g o)" \
+    "$(printf '%s\n' "${of[@]}" | median)" "$(round_ratio gf of)" "$(tr ' ' '\n' <<<"${threads[$p]}" | grep . | median)" "$goal"
 done
-echo "(ratios: the median of each round's ratio)"
+echo "(ratios: the median of each round's ratio; faults and threads of the program's own process when the"
+echo " photograph showed, from /proc)"
