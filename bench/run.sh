@@ -4,12 +4,13 @@
 # build/, runs them alternately (one warm-up each, then N measured runs each; N defaults to 7) on an
 # X server, and prints the medians and the ratios guide/baseline of the time to the first paint of
 # the photograph, of the peak resident set size and of the whole process (exec to exit after the
-# first paint, measured from outside with perf stat), whether the guide decodes the photograph
-# exactly as Qt does, and the medians and worst cases of the interaction latencies (settings-interact,
+# first paint, measured from outside with perf stat) with, beside them, the minor page faults to the
+# first paint and the whole process's faults, system calls and threads started (perf stat), whether
+# the guide decodes the photograph exactly as Qt does, and the medians and worst cases of the interaction latencies (settings-interact,
 # one session per round, each action measured REPEATS times per session, default 5). Then start-up as
 # the user sees it, from outside (bench-onscreen): exec until the photograph is on the screen, for the
 # Settings executable, the two baselines and, when installed, feh and ImageMagick's display on the
-# same photograph, N alternating rounds.
+# same photograph, N alternating rounds, with each program's page faults and threads by then.
 #
 #   bench/run.sh [N [REPEATS]]
 #   bench/run.sh onscreen [N]      only the measurement from outside
