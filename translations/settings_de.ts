@@ -382,6 +382,11 @@ platziert der Compositor seine Fenster und Popups.
         <translation>Seite 422/485</translation>
     </message>
     <message>
+        <location filename="../app/channelmodes.cpp" line="66"/>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
         <source>all two-pin jumpers open</source>
         <translation>alle zweipoligen Jumper offen</translation>

@@ -11,7 +11,7 @@ namespace tk {
 namespace windowsystem {
 
 QByteArray resources() { return {}; }
-void prepareConnections() {}
+void prepareConnections(const QByteArray &) {}
 
 // The buttons as the system has them: while Windows moves or sizes a window by its frame, the
 // program sees no press. The swapped buttons of a left-handed mouse are the same keys.

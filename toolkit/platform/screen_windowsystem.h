@@ -9,12 +9,14 @@
 namespace tk::windowsystem {
 
 // The X server's resources (the root window's RESOURCE_MANAGER text, through a connection of its
-// own to the server in DISPLAY), which hold Xft.dpi; empty where there is no X server.
+// own to the display that prepareConnections named), which hold Xft.dpi; empty where there is no X
+// server.
 QByteArray resources();
-// Sets up, on the calling thread, what opening a connection to the X server uses and is not safe to
-// set up from two threads at once: libXau keeps the authority file's name in a buffer of its own,
-// made at the first call, and two first calls at the same moment both make one and lose one.
-void prepareConnections();
+// Names the display that resources() asks (empty: DISPLAY's), and sets up, on the calling thread,
+// what opening a connection to the X server uses and is not safe to set up from two threads at once:
+// libXau keeps the authority file's name in a buffer of its own, made at the first call, and two
+// first calls at the same moment both make one and lose one.
+void prepareConnections(const QByteArray &display);
 // Whether the window system has a mouse button down that the program may not have seen pressed, as
 // while the window manager moves or resizes a window by its frame.
 bool buttonsHeld();
