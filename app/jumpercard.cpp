@@ -7,6 +7,7 @@
 #include "toolkit/platform/accessibility.h"
 #include "toolkit/platform/translation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -439,21 +440,32 @@ QString writePdf(const QString &fileName, const Guide &guide, const std::array<i
 QString writePdf(const QString &fileName, const QString &title, const QString &creator,
                  const std::function<bool(QPagedPaintDevice &)> &paintPage)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // The whole document first, in memory: the PDF writer does not tell when its device takes only a
+    // part of what it writes (a full disk, a limit on file sizes), which would leave a part of a
+    // card in place of the one that was there.
+    QByteArray document;
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(localePageSize(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
         writer.setTitle(title);
         writer.setCreator(creator);
         painted = paintPage(writer);
     }
-    if (!painted) {
-        file.cancelWriting();
+    if (!painted)
         return text(QT_TRANSLATE_NOOP("JumperCard", "the card could not be painted"));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(document) != document.size() || !file.flush()) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : text(QT_TRANSLATE_NOOP("JumperCard", "only a part of the card could be written"));
+        file.cancelWriting();
+        return reason;
     }
     if (!file.commit())
         return file.errorString();

@@ -119,8 +119,9 @@ void paint(QPainter &painter, const QSizeF &area, const Guide &guide, const QIma
 // device's resolution to points, in the device's paint area. False when the device cannot be painted.
 bool paint(QPagedPaintDevice &device, const Guide &guide, const QImage &photo, const std::array<int, ChannelCount> &modes);
 
-// Writes the card as a PDF of one page in the locale's paper size: to a temporary file beside
-// `fileName` that is renamed into place once complete, so that a failure leaves no part of a card.
+// Writes the card as a PDF of one page in the locale's paper size: made whole in memory, then written
+// to a temporary file beside `fileName` that is renamed into place once complete, so that a failure
+// leaves no part of a card and the card that was there stays as it was.
 // Returns an empty string, or the reason it failed.
 QString writePdf(const QString &fileName, const Guide &guide, const std::array<int, ChannelCount> &modes);
 // The same for any one page: paintPage paints it on the PDF writer and says whether it could.

@@ -8,6 +8,7 @@
 #include "app/mainform.h"
 #include "components/jumperdrawing.h"
 #include "support/testsupport.h"
+#include "toolkit/controls/button.h"
 #include "toolkit/error.h"
 
 #include <QComboBox>
@@ -517,7 +518,7 @@ private slots:
                 return true;
             });
             QMetaObject::invokeMethod(dialog, [dialog] {
-                dialog->accept();
+                QMetaObject::invokeMethod(dialog, "accept"); // as the dialog's Save button does
                 if (dialog->isVisible())
                     dialog->reject(); // "No": the dialog stays for another name; the user cancels
             }, Qt::QueuedConnection);

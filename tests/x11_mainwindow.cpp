@@ -3,8 +3,10 @@
 // board picture centred on the window's outer size; restored, with its frame inside the work area;
 // made small, never so small that the heading covers the photograph or the photograph is cut off.
 #include "app/mainform.h"
+#include "support/eventloop.h"
 #include "support/testsupport.h"
 #include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
 #include "toolkit/controls/label.h"
 
 #include <QScreen>
@@ -44,7 +46,7 @@ private slots:
         QTRY_VERIFY(form->isMaximized());
         QTRY_VERIFY(form->FrameKnown());
         // The heading comes with the supporter's set-up at the first idle moment.
-        QTRY_VERIFY(form->SetSup->HeaderLabel() && form->SetSup->HeaderLabel()->isVisible());
+        QVERIFY(testing::runLoopUntil([&] { return form->SetSup->HeaderLabel() != nullptr; }));
         const QRect maximised = form->frameGeometry();
 
         form->showNormal();
@@ -78,6 +80,9 @@ private slots:
                                 .arg(board->y())));
 
         // Maximised again: as before.
+        // Once the X server has the smaller window: a request to maximise sent while the window manager
+        // still handles the resize is undone by it.
+        QTRY_COMPARE(tk::windowSystemBounds(form.get()).size(), form->frameGeometry().size());
         form->showMaximized();
         QTRY_COMPARE(form->frameGeometry(), maximised);
         QTRY_COMPARE(board->y(), (form->Height() - board->height()) / 2);

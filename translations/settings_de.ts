@@ -175,6 +175,11 @@ platziert der Compositor seine Fenster und Popups.
         <source>the card could not be painted</source>
         <translation>die Karte konnte nicht gezeichnet werden</translation>
     </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="450"/>
+        <source>only a part of the card could be written</source>
+        <translation>nur ein Teil der Karte konnte geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
