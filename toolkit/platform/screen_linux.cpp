@@ -66,6 +66,8 @@ void prepareConnections(const QByteArray &display)
     XauFileName();
 }
 
+int primaryMonitorDpi(int) { return 0; }
+
 // The pointer's buttons as the X server has them.
 bool buttonsHeld()
 {
