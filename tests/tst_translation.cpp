@@ -3,6 +3,7 @@
 // main window (declared texts by component path, menus found by their English captions, the mode
 // list by row when a German name is typed), the German help document and --help.
 #include "app/commandline.h"
+#include "app/jumpercardform.h"
 #include "app/mainform.h"
 #include "components/helpform.h"
 #include "support/eventloop.h"
@@ -12,8 +13,13 @@
 #include "toolkit/platform/application.h"
 #include "toolkit/platform/translation.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 
 class TestTranslation : public QObject
@@ -114,6 +120,70 @@ private slots:
         // The cards command is named as the File menu names it.
         const QString command = QCoreApplication::translate("TSetupSupporter", "Display %1 Cards Installed").arg("CARD-8");
         QCOMPARE(text.contains(QStringLiteral("\u201e") + command + QStringLiteral("\u201c")), cardList);
+    }
+
+    // Qt's own texts speak the guide's language: the names of keys in a shortcut as the menu shows
+    // it, and the file dialog of the Jumper Card window's Save as PDF... (Qt's catalogue,
+    // qtbase_<language>.qm, installed with the guide's). The expected texts are Qt's own wording.
+    void qtTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de-DE" << "Strg+P" << "Datei&name:" << "S&peichern" << "Abbrechen";
+        QTest::newRow("French") << "fr-FR" << "Ctrl+P" << "&Nom de fichier :" << "&Enregistrer" << "Annuler";
+        QTest::newRow("Spanish") << "es-ES" << "Control+P" << "&Nombre de fichero:" << "&Guardar" << "Cancelar";
+        QTest::newRow("Japanese") << "ja-JP" << "Ctrl+P" << "\u30d5\u30a1\u30a4\u30eb\u540d(&N):" << "\u4fdd\u5b58(&S)"
+                                  << "\u30ad\u30e3\u30f3\u30bb\u30eb";
+        QTest::newRow("Chinese") << "zh-CN" << "Ctrl+P" << "\u6587\u4ef6\u540d\u79f0(&N)\uff1a" << "\u4fdd\u5b58(&S)"
+                                 << "\u53d6\u6d88";
+        QTest::newRow("English") << "en-US" << "Ctrl+P" << "File &name:" << "&Save" << "Cancel";
+    }
+    void qtTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, fileName);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+        const QString chosen = tk::loadTranslations(QStringLiteral("settings"), {language});
+        QCOMPARE(chosen == QLatin1String("en"), language.startsWith(QLatin1String("en")));
+        std::unique_ptr<TMainForm> form(TMainForm::Create());
+        QCOMPARE(form->JumperCard1->action()->shortcut().toString(QKeySequence::NativeText), shortcut);
+
+        form->show();
+        form->JumperCard1->action()->trigger();
+        TJumperCardForm *card = form->JumperCardForm();
+        QVERIFY(card);
+        // The dialog is read while it waits for its answer, then cancelled.
+        QString seenFileName, seenSave, seenCancel;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel")))
+                seenFileName = label->text();
+            if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
+                if (QPushButton *button = box->button(QDialogButtonBox::Save))
+                    seenSave = button->text();
+                if (QPushButton *button = box->button(QDialogButtonBox::Cancel))
+                    seenCancel = button->text();
+            }
+            dialog->reject();
+        });
+        poll.start(10);
+        card->SaveButtonClick();
+        QVERIFY(seen);
+        QCOMPARE(seenFileName, fileName);
+        QCOMPARE(seenSave, save);
+        QCOMPARE(seenCancel, cancel);
+        card->close();
     }
 
     void unclosedPassageIsAnError()

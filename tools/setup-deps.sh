@@ -11,6 +11,8 @@ packages=(
   libxcb1-dev libxau-dev   # the X server asked directly (frames, buttons, Xft.dpi) and its authority file
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   qt6-l10n-tools     # lrelease: the catalogues of translations/, compiled at build time
+  qt6-translations-l10n # Qt's own texts (dialogs, key names) in the guide's languages
+  fonts-noto-cjk        # Japanese and Chinese faces, which fontconfig falls back to
   help2man           # the man page, made from --help at build time
   dpkg-dev           # dpkg-shlibdeps: the Debian package's dependencies
   lintian            # checks the Debian package (tests/package/check.sh)
@@ -36,7 +38,8 @@ if [ "${1:-}" = windows ]; then
   # NSIS, the suites and the program run under Wine with Wine's own fonts; qt6-base-dev-tools gives
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
-    wine wine64 fonts-wine qt6-base-dev-tools xz-utils)
+    wine wine64 fonts-wine qt6-base-dev-tools xz-utils
+    fonts-wqy-microhei) # the CJK face that Wine's prefix maps Windows' Japanese and Chinese faces to
 fi
 if [ "${1:-}" = bench ]; then
   packages+=(feh) # ImageMagick's display is there already (imagemagick)
