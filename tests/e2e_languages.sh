@@ -26,22 +26,11 @@ languages=(
   de de_DE.UTF-8
 )
 
-# text LANGUAGE CONTEXT SOURCE: the catalogue's translation of SOURCE in CONTEXT (the first one when
-# the context is a prefix, as the mode names' are); fails when there is none.
+# text LANGUAGE CONTEXT SOURCE: the catalogue's translation of SOURCE in CONTEXT; fails when there is
+# none.
 text() {
-  python3 - "$catalogues/settings_$1.ts" "$2" "$3" <<'EOF' || fail "settings_$1.ts has no translation of \"$3\" in $2"
-import sys, xml.etree.ElementTree as ET
-ts, context, source = sys.argv[1:]
-for c in ET.parse(ts).getroot().iter('context'):
-    if c.findtext('name') != context:
-        continue
-    for m in c.iter('message'):
-        t = m.find('translation')
-        if m.findtext('source') == source and t is not None and t.text and t.get('type') not in ('unfinished', 'vanished'):
-            print(t.text)
-            sys.exit(0)
-sys.exit(1)
-EOF
+  python3 "$here/../tools/catalogue_text.py" "$catalogues/settings_$1.ts" "$2" "$3" ||
+    fail "settings_$1.ts has no translation of \"$3\" in $2"
 }
 # mnemonic TEXT: the key of the letter after "&", lower case.
 mnemonic() { sed -n 's/.*&\([^&]\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }

@@ -8,6 +8,8 @@
 #include "components/helpform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/richedit.h"
 #include "toolkit/error.h"
 #include "toolkit/input/rtfreader.h"
 #include "toolkit/platform/application.h"
@@ -18,7 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -184,6 +190,71 @@ private slots:
         QCOMPARE(seenSave, save);
         QCOMPARE(seenCancel, cancel);
         card->close();
+    }
+
+    // The guide's wrapped texts (a memo as the popups' text boxes, a rich edit as the help document)
+    // break lines where Qt's line breaker allows: between Japanese or Chinese characters, which
+    // have no spaces between words, never before a closing mark ("\u3002", "\u3001", "\u300d"), and
+    // never inside a Latin word, which keeps its letters together even when wider than the line.
+    void wrappedTextsBreakBetweenCharacters_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fewestLines");
+        const QString japanese = QStringLiteral(
+            "\u30e2\u30fc\u30c9\u30b8\u30e3\u30f3\u30d1\u30fc\u3092\u0034\u0032\u0032\u002f\u0034\u0038\u0035\u5074\u306b"
+            "\u5dee\u3057\u8fbc\u307f\u3001\u0034\u0038\u0035\u0054\u0058\u3068\u0054\u0045\u0052\u004d\u3092\u9589\u3058"
+            "\u307e\u3059\u3002\u300c\u7d42\u7aef\u300d\u306f\u7dda\u8def\u306e\u7aef\u306b\u3042\u308b\u6297\u3067\u3059\u3002");
+        const QString chinese = QStringLiteral(
+            "\u5c06\u6a21\u5f0f\u8df3\u7ebf\u63d2\u5728\u0034\u0032\u0032\u002f\u0034\u0038\u0035\u4e00\u4fa7\uff0c"
+            "\u5e76\u77ed\u63a5\u0034\u0038\u0035\u0054\u0058\u548c\u0054\u0045\u0052\u004d\u3002\u7ec8\u7aef\u7535"
+            "\u963b\u4f4d\u4e8e\u603b\u7ebf\u7684\u672b\u7aef\u3002");
+        const QString latin = QStringLiteral("Schlie\u00dfen Sie den Abschlusswiderstandsjumper TERM.");
+        for (const bool rich : {false, true}) {
+            const char *kind = rich ? "rich edit" : "memo";
+            QTest::addRow("%s, Japanese", kind) << rich << japanese << 3;
+            QTest::addRow("%s, Chinese", kind) << rich << chinese << 3;
+            QTest::addRow("%s, a Latin word wider than the line", kind) << rich << latin << 2;
+        }
+    }
+    void wrappedTextsBreakBetweenCharacters()
+    {
+        QFETCH(bool, rich);
+        QFETCH(QString, text);
+        QFETCH(int, fewestLines);
+        TMemo memo;
+        TRichEdit richEdit;
+        QWidget *box = rich ? static_cast<QWidget *>(&richEdit) : &memo;
+        if (rich)
+            richEdit.setPlainText(text);
+        else {
+            memo.setWordWrap(true);
+            memo.setPlainText(text);
+        }
+        box->resize(120, 400);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTextDocument *document = rich ? richEdit.document() : memo.document();
+        QTextLayout *layout = document->firstBlock().layout();
+        QVERIFY(layout && layout->lineCount() > 0);
+        QCOMPARE(document->firstBlock().text(), text);
+        QStringList lines;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        const QString shown = lines.join(QLatin1Char('|'));
+        QVERIFY2(lines.size() >= fewestLines, qPrintable(shown));
+        static const QRegularExpression closing(QStringLiteral("^[\u3001\u3002\u300d\uff0c]"));
+        static const QRegularExpression latinWord(QStringLiteral("[A-Za-z\u00c0-\u024f]+"));
+        for (int i = 1; i < lines.size(); ++i) {
+            QVERIFY2(!closing.match(lines.at(i)).hasMatch(), qPrintable(QStringLiteral("a line begins with a closing mark: ") + shown));
+            // The break between two lines is no break inside a Latin word.
+            const int at = layout->lineAt(i).textStart();
+            for (auto it = latinWord.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch word = it.next();
+                QVERIFY2(at <= word.capturedStart() || at >= word.capturedEnd(),
+                         qPrintable(QStringLiteral("\"%1\" is broken: %2").arg(word.captured(), shown)));
+            }
+        }
     }
 
     void unclosedPassageIsAnError()
