@@ -58,13 +58,14 @@ usuario; no importan las mayúsculas, los espacios ni los guiones
 incorrecto termina con el código de salida 2, un archivo que no se puede
 escribir con el código de salida 1.
 
-También se aceptan las opciones estándar de Qt, como -platform, -display y -style.
+Las opciones estándar de Qt, como -platform, -display y -style, también se
+aceptan.
 
-La guía coloca ella misma sus ventanas emergentes, lo que solo permite X11. Salvo
-que -platform o QT_QPA_PLATFORM elijan otra cosa, funciona en X11 siempre que se
-ofrezca un servidor X (DISPLAY), también dentro de una sesión Wayland, y en
-Wayland solo si no lo hay; allí el compositor coloca sus ventanas y sus ventanas
-emergentes.
+La guía coloca ella misma sus ventanas emergentes, lo que solo permite X11.
+Salvo que -platform o QT_QPA_PLATFORM elijan otra cosa, funciona en X11 siempre
+que se ofrezca un servidor X (DISPLAY), también dentro de una sesión Wayland, y
+en Wayland solo si no lo hay; allí el compositor coloca sus ventanas y sus
+ventanas emergentes.
 </translation>
     </message>
     <message>

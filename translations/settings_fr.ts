@@ -48,9 +48,9 @@ Options :
                       cavaliers, et quitte.
   --card FICHIER      Écrit la fiche des cavaliers, une page, en PDF dans
                       FICHIER, et quitte.
-  --channel L=NOM     Avec --card : le canal L (A, B, C ou D) prend le mode NOM ;
-                      peut être répété. Les canaux non nommés prennent le
-                      Mode RS 232.
+  --channel L=NOM     Avec --card : le canal L (A, B, C ou D) prend le
+                      mode NOM ; peut être répété. Les canaux non nommés
+                      prennent le Mode RS 232.
 
 Un NOM de mode est l'un de ceux de --list-modes, en anglais ou dans la langue de
 l'utilisateur ; majuscules, espaces et tirets ne comptent pas
@@ -58,7 +58,8 @@ l'utilisateur ; majuscules, espaces et tirets ne comptent pas
 mauvaise utilisation se termine avec le code de sortie 2, un fichier qui ne peut
 pas être écrit avec le code de sortie 1.
 
-Les options standard de Qt, comme -platform, -display et -style, sont aussi acceptées.
+Les options standard de Qt, comme -platform, -display et -style, sont aussi
+acceptées.
 
 Le guide place lui-même ses fenêtres contextuelles, ce que seul X11 permet. Sauf
 si -platform ou QT_QPA_PLATFORM en décide autrement, il fonctionne sous X11 dès
