@@ -41,9 +41,14 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
         QTest::newRow("another region") << QStringList{"de_AT"} << "de";
-        QTest::newRow("first with a catalogue") << QStringList{"fr-FR", "fr", "de-DE"} << "de";
+        QTest::newRow("first with a catalogue") << QStringList{"pt-BR", "pt", "de-DE"} << "de";
+        QTest::newRow("French") << QStringList{"fr-CA", "fr"} << "fr";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "ja";
+        // Qt names the script before the region; the catalogue is the region's.
+        QTest::newRow("Simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
+        QTest::newRow("Traditional Chinese") << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << "en";
         QTest::newRow("English first") << QStringList{"en-US", "de-DE"} << "en";
-        QTest::newRow("no catalogue") << QStringList{"fr-FR", "ja"} << "en";
+        QTest::newRow("no catalogue") << QStringList{"pt-BR", "ko"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("none") << QStringList{} << "en";
     }
@@ -53,8 +58,10 @@ private slots:
         QFETCH(QString, chosen);
         QCOMPARE(tk::loadTranslations(QStringLiteral("settings"), languages), chosen);
         QCOMPARE(tk::uiLanguage(), chosen);
-        QCOMPARE(QCoreApplication::translate("TBoardHighlight", "Done"),
-                 chosen == QLatin1String("de") ? QStringLiteral("Fertig") : QStringLiteral("Done"));
+        const QString done = QCoreApplication::translate("TBoardHighlight", "Done");
+        if (chosen == QLatin1String("de"))
+            QCOMPARE(done, QStringLiteral("Fertig"));
+        QCOMPARE(done == QLatin1String("Done"), chosen == QLatin1String("en"));
     }
 
     void germanMainWindow()
