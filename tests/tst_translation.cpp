@@ -8,6 +8,7 @@
 #include "components/helpform.h"
 #include "support/eventloop.h"
 #include "support/testsupport.h"
+#include "toolkit/controls/button.h"
 #include "toolkit/controls/memo.h"
 #include "toolkit/controls/richedit.h"
 #include "toolkit/error.h"
@@ -191,7 +192,7 @@ private slots:
             dialog->reject();
         });
         poll.start(10);
-        card->SaveButtonClick();
+        card->SaveButton->click(); // as the user clicks "Save as PDF..."
         QVERIFY(seen);
         QCOMPARE(seenFileName, fileName);
         QCOMPARE(seenSave, save);
