@@ -9,7 +9,7 @@ endif()
 set(faults)
 foreach(ts ${catalogues})
   get_filename_component(stem ${ts} NAME_WE)
-  string(REGEX REPLACE "^[^_]*_" "" language ${stem})
+  string(REGEX REPLACE "^[^_]*_(.*)$" "\\1" language ${stem})
   execute_process(COMMAND ${LRELEASE} ${ts} -qm ${WORK_DIR}/${stem}.qm
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   set(said "${out}${err}")
