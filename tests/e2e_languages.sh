@@ -34,8 +34,22 @@ text() {
 }
 # mnemonic TEXT: the key of the letter after "&", lower case.
 mnemonic() { sed -n 's/.*&\([^&]\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }
-# regex TEXT: TEXT as an extended regular expression that matches only itself.
-regex() { sed 's/[][\.*^$(){}?+|/]/\\&/g' <<<"$1"; }
+# find_titled CAPTION [SECONDS]: prints the id of the first visible window of the program whose
+# caption is exactly CAPTION, or fails. The caption is read from _NET_WM_NAME, in UTF-8 (xdotool's
+# name search reads WM_NAME in the locale's encoding, which for other than ASCII the machine may not
+# have).
+find_titled() {
+  local caption=$1 limit=${2:-20} id name
+  for _ in $(seq $((limit * 5))); do
+    for id in $(xdotool search --onlyvisible --pid "$settings_pid" 2>/dev/null); do
+      name=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+      if [ "$name" = "$caption" ]; then echo "$id"; return 0; fi
+    done
+    kill -0 "$settings_pid" 2>/dev/null || fail "the program ended before a window named $caption appeared"
+    sleep 0.2
+  done
+  fail "no visible window named $caption within ${limit}s"
+}
 
 unset LANGUAGE LC_ALL LC_MESSAGES
 for ((i = 0; i < ${#languages[@]}; i += 2)); do
@@ -58,14 +72,18 @@ for ((i = 0; i < ${#languages[@]}; i += 2)); do
 
   xdotool mousemove 1 1
   start_settings "$bin"
-  main=$(find_window "^$(regex "$main_caption")\$") || exit 1
-  help=$(find_window "^$(regex "$help_caption")\$") || exit 1
+  main=$(find_titled "$main_caption") || exit 1
+  help=$(find_titled "$help_caption") || exit 1
   echo "ok: [$language] the main window is $main_caption, the help window $help_caption"
+  # The help window, centred over the main window, may cover the mode spot: closed first.
+  focus "$help"
+  xdotool key --clearmodifiers alt+F4
+  wait_gone "$help" || fail "[$language] the help window did not close"
   # The mode popup, opened by hovering the first mode spot of the board (centred on the main
   # window's outer bounds).
   geometry "$main"
   xdotool mousemove $((frame_x + (frame_w - 600) / 2 + 108 + 31)) $((frame_y + (frame_h - 574) / 2 + 95 + 55))
-  find_window "^$(regex "$mode_caption")\$" 10 >/dev/null || exit 1
+  find_titled "$mode_caption" 10 >/dev/null || exit 1
   echo "ok: [$language] hovering a mode spot opens $mode_caption"
   sleep 0.5
   if [ -n "${SHOTS:-}" ]; then
@@ -76,7 +94,7 @@ for ((i = 0; i < ${#languages[@]}; i += 2)); do
   # The support window through the Help menu, by the language's own mnemonics.
   open_menu "$main" "alt+$(mnemonic "$help_menu")" >/dev/null || exit 1
   xdotool key "$(mnemonic "$tech_item")"
-  find_window "^$(regex "$tech_caption")\$" >/dev/null || exit 1
+  find_titled "$tech_caption" >/dev/null || exit 1
   echo "ok: [$language] $help_menu, $tech_item opens $tech_caption"
   close_main_window "$main"
   echo "ok: [$language] the main window closes with exit code 0"
