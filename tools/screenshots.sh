@@ -155,25 +155,32 @@ wait "$app_pid" 2>/dev/null || true
 # The board with the hovered mode popup in other languages, as a desktop in that language starts the
 # guide (LANG only); the windows are found by their captions in the language's catalogue.
 caption() { python3 tools/catalogue_text.py "translations/settings_$1.ts" "$2" "$3"; }
-pattern() { printf '^%s$' "$(sed 's/[][\.*^$(){}?+|/]/\\&/g' <<<"$1")"; }
+titled() { # CAPTION: waits for the program's visible window so named (its UTF-8 _NET_WM_NAME) and prints its id
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+      [ "$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] &&
+        { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "screenshots: no window named $1" >&2
+  exit 1
+}
 gallery=()
 for language in ja:ja_JP.UTF-8 zh_CN:zh_CN.UTF-8 fr:fr_FR.UTF-8 es:es_ES.UTF-8; do
   code=${language%%:*}
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=${language#*:} "$build/app/Settings" >/dev/null 2>&1 &
   app_pid=$!
-  main=$(window "$(pattern "$(caption "$code" MainForm Setup)")")
-  help_caption=$(pattern "$(caption "$code" THelpForm 'Instructions for Settings utility')")
-  help=$(window "$help_caption")
+  main=$(titled "$(caption "$code" MainForm Setup)")
+  help=$(titled "$(caption "$code" THelpForm 'Instructions for Settings utility')")
   sleep 0.5
   xdotool windowactivate --sync "$help"
   xdotool key --clearmodifiers alt+F4
-  gone "$help_caption"
-  read -r cx cy < <(origin "$main")
-  read -r outer_w outer_h < <(xwininfo -id "$main" -frame | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
-  # The board is centred on the main window's outer bounds (the frame's top-left corner at 0,0).
-  board_x=$(((outer_w - 600) / 2)) board_y=$(((outer_h - 574) / 2))
+  for _ in $(seq 50); do xwininfo -id "$help" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+  # The board is where it was in English (board_x, board_y above): the window is laid out alike.
   xdotool mousemove $((board_x + 108 + 31)) $((board_y + 95 + 55))
-  popup=$(window "$(pattern "$(caption "$code" MainForm/BoardImage1/ModeHighlight0 'Mode Settings')")")
+  popup=$(titled "$(caption "$code" MainForm/BoardImage1/ModeHighlight0 'Mode Settings')")
   sleep 0.8
   grab /tmp/language.png
   # The board and the popup with its frame, and a margin round both.
