@@ -39,7 +39,8 @@ if [ "${1:-}" = windows ]; then
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
     wine wine64 fonts-wine qt6-base-dev-tools xz-utils
-    fonts-wqy-microhei) # the CJK face that Wine's prefix maps Windows' Japanese and Chinese faces to
+    gcc-mingw-w64-i686-posix # a 32-bit stand-in of the driver library, which the 64-bit program refuses
+    fonts-wqy-microhei)      # the CJK face that Wine's prefix maps Windows' Japanese and Chinese faces to
 fi
 if [ "${1:-}" = bench ]; then
   packages+=(feh) # ImageMagick's display is there already (imagemagick)
