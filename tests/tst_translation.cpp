@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The guide in the user's language: which catalogue the desktop's languages choose, the German
 // main window (declared texts by component path, menus found by their English captions, the mode
-// list by row when a German name is typed), the German help document and --help.
+// list by row when a German name is typed), each language's help document and --help.
 #include "app/commandline.h"
 #include "app/jumpercardform.h"
 #include "app/mainform.h"
@@ -108,32 +108,59 @@ private slots:
         QCOMPARE(form->ModeJumper(0)->JumperState(), SetupCtrls::jsRight);
     }
 
-    void germanHelpDocument_data()
+    // Each language's help document with every combination of its optional passages: no marker
+    // left, its heading is the guide's title in that language (from the catalogue), and the cards
+    // command is named as the File menu names it.
+    void helpDocument_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("series");
         QTest::addColumn<bool>("multiPort");
         QTest::addColumn<bool>("cardList");
-        for (int flags = 0; flags < 8; ++flags)
-            QTest::addRow("flags %d", flags) << bool(flags & 1) << bool(flags & 2) << bool(flags & 4);
+        QTest::addColumn<QString>("yellow"); // the yellow circles' heading, in the document's language
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("quoteOpen");
+        QTest::addColumn<QString>("quoteClose");
+        const struct {
+            const char *language;
+            QString yellow, note, quoteOpen, quoteClose;
+        } languages[] = {
+            {"en", QStringLiteral("Yellow circles"), QStringLiteral("Note:"), QStringLiteral("\""), QStringLiteral("\"")},
+            {"de", QStringLiteral("Gelbe Kreise"), QStringLiteral("Hinweis:"), QStringLiteral("\u201e"), QStringLiteral("\u201c")},
+            {"fr", QStringLiteral("Les cercles jaunes"), QStringLiteral("Remarque\u00a0:"), QStringLiteral("\u00ab\u00a0"),
+             QStringLiteral("\u00a0\u00bb")},
+            {"es", QStringLiteral("Los c\u00edrculos amarillos"), QStringLiteral("Nota:"), QStringLiteral("\u00ab"), QStringLiteral("\u00bb")},
+        };
+        for (const auto &l : languages)
+            for (int flags = 0; flags < 8; ++flags)
+                QTest::addRow("%s, flags %d", l.language, flags)
+                    << QString::fromLatin1(l.language) << bool(flags & 1) << bool(flags & 2) << bool(flags & 4) << l.yellow
+                    << l.note << l.quoteOpen << l.quoteClose;
     }
-    void germanHelpDocument()
+    void helpDocument()
     {
+        QFETCH(QString, language);
         QFETCH(bool, series);
         QFETCH(bool, multiPort);
         QFETCH(bool, cardList);
-        tk::loadTranslations(QStringLiteral("settings"), {QStringLiteral("de")});
+        QFETCH(QString, yellow);
+        QFETCH(QString, note);
+        QFETCH(QString, quoteOpen);
+        QFETCH(QString, quoteClose);
+        QCOMPARE(tk::loadTranslations(QStringLiteral("settings"), {language}), language);
         const QByteArray rtf = THelpForm::Document(QStringLiteral("TOLVANE"), QStringLiteral("CARD-8"), series, multiPort, cardList);
         QVERIFY2(!rtf.contains('@'), rtf.constData());
         QTextDocument document;
         tk::readRtf(rtf, &document);
-        const QString text = document.toPlainText();
-        QVERIFY(text.startsWith(series ? QStringLiteral("TOLVANE CARD-8-Serie: Einstellungsprogramm")
-                                       : QStringLiteral("TOLVANE CARD-8: Einstellungsprogramm")));
-        QVERIFY(text.contains(QStringLiteral("Gelbe Kreise")));
-        QCOMPARE(text.contains(QStringLiteral("Hinweis:")), multiPort);
-        // The cards command is named as the File menu names it.
+        // The raw text keeps the no-break spaces (French puts them before a colon and inside quotes).
+        const QString text = document.toRawText();
+        const QString title = QCoreApplication::translate("TSetupSupporter", series ? "%1 Series Settings Program" : "%1 Settings Program")
+                                  .arg(QStringLiteral("TOLVANE CARD-8"));
+        QVERIFY2(text.startsWith(title + QChar(QChar::ParagraphSeparator)), qPrintable(text));
+        QVERIFY(text.contains(yellow));
+        QCOMPARE(text.contains(note), multiPort);
         const QString command = QCoreApplication::translate("TSetupSupporter", "Display %1 Cards Installed").arg("CARD-8");
-        QCOMPARE(text.contains(QStringLiteral("\u201e") + command + QStringLiteral("\u201c")), cardList);
+        QCOMPARE(text.contains(quoteOpen + command + quoteClose), cardList);
     }
 
     // Qt's own texts speak the guide's language: the names of keys in a shortcut as the menu shows

@@ -464,7 +464,7 @@ ses fenêtres contextuelles.
     <message>
         <location filename="../components/setupsupporter.cpp" line="328"/>
         <source>A calibration run takes at most 256 groups of controls, not %1</source>
-        <translation>Un étalonnage prend au plus 256 groupes de contrôles, pas %1</translation>
+        <translation>Un étalonnage prend au plus 256 groupes de commandes, pas %1</translation>
     </message>
     <message>
         <location filename="../components/setupsupporter.cpp" line="338"/>
