@@ -134,9 +134,9 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("quotes"); // around the menu command's name
         const QString ja = QStringLiteral("TOLVANE CARD-8 \u8A2D\u5B9A\u30D7\u30ED\u30B0\u30E9\u30E0");
-        const QString jaSeries = QStringLiteral("TOLVANE CARD-8 \u30B7\u30EA\u30FC\u30BA \u8A2D\u5B9A\u30D7\u30ED\u30B0\u30E9\u30E0");
+        const QString jaSeries = QStringLiteral("TOLVANE CARD-8 \u30B7\u30EA\u30FC\u30BA\u8A2D\u5B9A\u30D7\u30ED\u30B0\u30E9\u30E0");
         const QString zh = QStringLiteral("TOLVANE CARD-8 \u8BBE\u7F6E\u7A0B\u5E8F");
-        const QString zhSeries = QStringLiteral("TOLVANE CARD-8 \u7CFB\u5217 \u8BBE\u7F6E\u7A0B\u5E8F");
+        const QString zhSeries = QStringLiteral("TOLVANE CARD-8 \u7CFB\u5217\u8BBE\u7F6E\u7A0B\u5E8F");
         for (const bool all : {false, true}) {
             QTest::addRow("ja %d", int(all)) << QStringList{"ja-Jpan-JP", "ja-JP", "ja"} << ":/help/help.ja.rtf" << all
                                              << (all ? jaSeries : ja) << "\u6CE8\u610F:" << "[]";
