@@ -85,7 +85,7 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
     <message>
         <location filename="../app/commandline.cpp" line="107"/>
         <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>「--channel %1」ではチャンネルを指定できません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
+        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
     </message>
     <message>
         <location filename="../app/commandline.cpp" line="141"/>

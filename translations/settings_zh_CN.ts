@@ -76,7 +76,7 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
     <message>
         <location filename="../app/commandline.cpp" line="100"/>
         <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card 需要要写入的 PDF 文件的名称。</translation>
+        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
     </message>
     <message>
         <location filename="../app/commandline.cpp" line="107"/>
