@@ -31,6 +31,26 @@ namespace {
 
 QString text(const char *source) { return tk::catalogueText("JumperCard", source); }
 
+// How many columns a text takes in a terminal: two for the wide characters of East Asian scripts
+// (CJK ideographs, kana, hangul, fullwidth forms), one for any other.
+int terminalColumns(const QString &text)
+{
+    int columns = 0;
+    for (const uint c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// `text` and spaces up to `columns` terminal columns.
+QString padded(const QString &text, int columns)
+{
+    return text + QString(std::max(0, columns - terminalColumns(text)), QLatin1Char(' '));
+}
+
 // A declared component with the path that is its translation context.
 struct Declared
 {
@@ -251,9 +271,11 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
             std::reverse(s.begin(), s.end());
         return s;
     };
-    int labelWidth = int(modeLabel.size());
+    // Labels are padded by the columns they take, so that the pins line up under Japanese and
+    // Chinese labels too.
+    int labelWidth = terminalColumns(modeLabel);
     for (const QString &label : guide.rowLabels)
-        labelWidth = std::max(labelWidth, int(label.size()));
+        labelWidth = std::max(labelWidth, terminalColumns(label));
     const int pinWidth = 7; // the three-pin row, the widest
 
     QString out;
@@ -275,7 +297,7 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
                 state = pattern.closed(j.role) ? text(QT_TRANSLATE_NOOP("JumperCard", "closed"))
                                                : text(QT_TRANSLATE_NOOP("JumperCard", "open"));
             out += QStringLiteral("  %1  %2  %3\n")
-                       .arg(label, -labelWidth)
+                       .arg(padded(label, labelWidth))
                        .arg(pins(j), -pinWidth)
                        .arg(state);
         }

@@ -28,6 +28,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 class TestTranslation : public QObject
 {
@@ -40,29 +41,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
-        QTest::newRow("another region") << QStringList{"de_AT"} << "de";
-        QTest::newRow("first with a catalogue") << QStringList{"pt-BR", "pt", "de-DE"} << "de";
-        QTest::newRow("French") << QStringList{"fr-CA", "fr"} << "fr";
-        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "ja";
-        // Qt names the script before the region; the catalogue is the region's.
-        QTest::newRow("Simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
-        QTest::newRow("Traditional Chinese") << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << "en";
-        QTest::newRow("English first") << QStringList{"en-US", "de-DE"} << "en";
-        QTest::newRow("no catalogue") << QStringList{"pt-BR", "ko"} << "en";
-        QTest::newRow("C locale") << QStringList{"C"} << "en";
-        QTest::newRow("none") << QStringList{} << "en";
+        QTest::addColumn<QString>("done"); // the popup's "Done" in that language
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de" << "Fertig";
+        QTest::newRow("another region") << QStringList{"de_AT"} << "de" << "Fertig";
+        QTest::newRow("first with a catalogue") << QStringList{"pt-BR", "pt", "de-DE"} << "de" << "Fertig";
+        QTest::newRow("English first") << QStringList{"en-US", "de-DE"} << "en" << "Done";
+        QTest::newRow("no catalogue") << QStringList{"pt-BR", "ko"} << "en" << "Done";
+        QTest::newRow("C locale") << QStringList{"C"} << "en" << "Done";
+        QTest::newRow("none") << QStringList{} << "en" << "Done";
+        // QLocale's lists for ja_JP and zh_CN: with the script first, which has no catalogue.
+        QTest::newRow("Japanese") << QStringList{"ja-Jpan-JP", "ja-JP", "ja"} << "ja" << "\u5B8C\u4E86";
+        QTest::newRow("Simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN" << "\u5B8C\u6210";
+        // The Simplified catalogue is for China only: Traditional Chinese readers keep English.
+        QTest::newRow("Traditional Chinese") << QStringList{"zh-Hant-TW", "zh-TW"} << "en" << "Done";
     }
     void languageFollowsTheDesktop()
     {
         QFETCH(QStringList, languages);
         QFETCH(QString, chosen);
+        QFETCH(QString, done);
         QCOMPARE(tk::loadTranslations(QStringLiteral("settings"), languages), chosen);
         QCOMPARE(tk::uiLanguage(), chosen);
-        const QString done = QCoreApplication::translate("TBoardHighlight", "Done");
-        if (chosen == QLatin1String("de"))
-            QCOMPARE(done, QStringLiteral("Fertig"));
-        QCOMPARE(done == QLatin1String("Done"), chosen == QLatin1String("en"));
+        QCOMPARE(QCoreApplication::translate("TBoardHighlight", "Done"), done);
     }
 
     void germanMainWindow()
@@ -290,6 +290,51 @@ private slots:
                          qPrintable(QStringLiteral("\"%1\" is broken: %2").arg(word.captured(), shown)));
             }
         }
+    }
+
+    // The Japanese and Chinese documents: characters written as \uN with a stand-in that the
+    // reader drops, found for the language (zh_CN by its region), their passages kept or left out.
+    void cjkHelpDocument_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("all"); // series, multiPort and cardList
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("quotes"); // around the menu command's name
+        const QString ja = QStringLiteral("TOLVANE CARD-8 \u8A2D\u5B9A\u30D7\u30ED\u30B0\u30E9\u30E0");
+        const QString jaSeries = QStringLiteral("TOLVANE CARD-8 \u30B7\u30EA\u30FC\u30BA\u8A2D\u5B9A\u30D7\u30ED\u30B0\u30E9\u30E0");
+        const QString zh = QStringLiteral("TOLVANE CARD-8 \u8BBE\u7F6E\u7A0B\u5E8F");
+        const QString zhSeries = QStringLiteral("TOLVANE CARD-8 \u7CFB\u5217\u8BBE\u7F6E\u7A0B\u5E8F");
+        for (const bool all : {false, true}) {
+            QTest::addRow("ja %d", int(all)) << QStringList{"ja-Jpan-JP", "ja-JP", "ja"} << ":/help/help.ja.rtf" << all
+                                             << (all ? jaSeries : ja) << "\u6CE8\u610F:" << "[]";
+            QTest::addRow("zh_CN %d", int(all)) << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << ":/help/help.zh_CN.rtf" << all
+                                                << (all ? zhSeries : zh) << "\u6CE8\u610F\uFF1A" << "\u201C\u201D";
+        }
+    }
+    void cjkHelpDocument()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, file);
+        QFETCH(bool, all);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        QFETCH(QString, quotes);
+        tk::loadTranslations(QStringLiteral("settings"), languages);
+        QCOMPARE(tk::localizedFile(QStringLiteral(":/help/help.rtf")), file);
+        const QByteArray rtf = THelpForm::Document(QStringLiteral("TOLVANE"), QStringLiteral("CARD-8"), all, all, all);
+        QVERIFY2(!rtf.contains('@'), rtf.constData());
+        QTextDocument document;
+        tk::readRtf(rtf, &document);
+        const QString text = document.toPlainText();
+        QVERIFY2(text.startsWith(title), qPrintable(text));
+        // No stand-in or escape left over, and the sentences' own ideographs there.
+        QVERIFY2(!text.contains(QLatin1Char('?')) && !text.contains(QLatin1Char('\\')), qPrintable(text));
+        QVERIFY(std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }) > 150);
+        QCOMPARE(text.contains(note), all);
+        const QString command = QCoreApplication::translate("TSetupSupporter", "Display %1 Cards Installed").arg("CARD-8");
+        QCOMPARE(text.contains(quotes.at(0) + command + quotes.at(1)), all);
     }
 
     void unclosedPassageIsAnError()

@@ -85,7 +85,7 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
     <message>
         <location filename="../app/commandline.cpp" line="107"/>
         <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>「--channel %1」ではチャンネルを指定できません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
+        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
     </message>
     <message>
         <location filename="../app/commandline.cpp" line="141"/>
@@ -123,28 +123,28 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="272"/>
-        <location filename="../app/jumpercard.cpp" line="276"/>
+        <location filename="../app/jumpercard.cpp" line="294"/>
+        <location filename="../app/jumpercard.cpp" line="298"/>
         <source>open</source>
         <translation>オープン</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="275"/>
+        <location filename="../app/jumpercard.cpp" line="297"/>
         <source>closed</source>
         <translation>ショート</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="343"/>
+        <location filename="../app/jumpercard.cpp" line="365"/>
         <source>Jumper Card</source>
         <translation>ジャンパ設定カード</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="372"/>
+        <location filename="../app/jumpercard.cpp" line="394"/>
         <source>Channel %1: %2</source>
         <translation>チャンネル %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="431"/>
+        <location filename="../app/jumpercard.cpp" line="453"/>
         <source>the card could not be painted</source>
         <translation>カードを描画できませんでした</translation>
     </message>
@@ -193,12 +193,12 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/programstart.cpp" line="36"/>
+        <location filename="../app/programstart.cpp" line="37"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 設定ガイド</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="133"/>
+        <location filename="../app/programstart.cpp" line="136"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -76,7 +76,7 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
     <message>
         <location filename="../app/commandline.cpp" line="100"/>
         <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card 需要要写入的 PDF 文件的名称。</translation>
+        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
     </message>
     <message>
         <location filename="../app/commandline.cpp" line="107"/>
@@ -119,28 +119,28 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="272"/>
-        <location filename="../app/jumpercard.cpp" line="276"/>
+        <location filename="../app/jumpercard.cpp" line="294"/>
+        <location filename="../app/jumpercard.cpp" line="298"/>
         <source>open</source>
         <translation>断开</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="275"/>
+        <location filename="../app/jumpercard.cpp" line="297"/>
         <source>closed</source>
         <translation>短接</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="343"/>
+        <location filename="../app/jumpercard.cpp" line="365"/>
         <source>Jumper Card</source>
         <translation>跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="372"/>
+        <location filename="../app/jumpercard.cpp" line="394"/>
         <source>Channel %1: %2</source>
         <translation>通道 %1：%2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="431"/>
+        <location filename="../app/jumpercard.cpp" line="453"/>
         <source>the card could not be painted</source>
         <translation>无法绘制设置卡</translation>
     </message>
@@ -189,12 +189,12 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/programstart.cpp" line="36"/>
+        <location filename="../app/programstart.cpp" line="37"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 设置指南</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="133"/>
+        <location filename="../app/programstart.cpp" line="136"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
