@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The guide in the user's language: which catalogue the desktop's languages choose, the German
 // main window (declared texts by component path, menus found by their English captions, the mode
-// list by row when a German name is typed), each language's help document and --help.
+// list by row when a German name is typed), each language's help document and --help, Qt's own
+// texts in each language, and the line breaking of wrapped texts without spaces between words.
 #include "app/commandline.h"
 #include "app/jumpercardform.h"
 #include "app/mainform.h"
