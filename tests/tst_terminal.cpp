@@ -237,17 +237,29 @@ private slots:
                 n += c.unicode() >= 0x2E80 ? 2 : 1; // the East Asian scripts' wide characters
             return n;
         };
-        QSet<int> pinColumns;
+        // Within each block (a header line, then its rows) the pins start in one column and the
+        // states after them or after the labels (whichever side the labels are on) in another.
+        QList<QSet<int>> pinColumns, stateColumns;
         int rows = 0;
         for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('('))) {
+                pinColumns.append(QSet<int>());
+                stateColumns.append(QSet<int>());
+                continue;
+            }
             const qsizetype pin = line.indexOf(QChar(0x25CF));
-            if (!line.startsWith(QLatin1String("  ")) || pin < 0)
+            if (!line.startsWith(QLatin1String("  ")) || pin < 0 || pinColumns.isEmpty())
                 continue;
             ++rows;
-            pinColumns.insert(columns(line.left(pin)));
+            pinColumns.last().insert(columns(line.left(pin)));
+            stateColumns.last().insert(columns(line.left(line.trimmed().isEmpty() ? 0 : line.lastIndexOf(QLatin1String("  ")) + 2)));
         }
         QCOMPARE(rows, 12);
-        QVERIFY2(pinColumns.size() == 1, qPrintable(run.out));
+        QCOMPARE(pinColumns.size(), 2);
+        for (int block = 0; block < 2; ++block) {
+            QVERIFY2(pinColumns.at(block).size() == 1, qPrintable(run.out));
+            QVERIFY2(stateColumns.at(block).size() == 1, qPrintable(run.out));
+        }
     }
 
     void utf8Locale_data()
