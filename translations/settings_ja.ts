@@ -231,30 +231,34 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="294"/>
-        <location filename="../app/jumpercard.cpp" line="298"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
         <source>open</source>
         <translation>オープン</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="297"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>ショート</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="364"/>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>ジャンパ設定カード</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="393"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>チャンネル %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="452"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>カードを描画できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="487"/>
+        <source>only a part of the card could be written</source>
+        <translation>カードの一部しか書き出せませんでした</translation>
     </message>
 </context>
 <context>
@@ -394,58 +398,58 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>ジャンパ設定カード</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>チャンネル &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>印刷(&amp;P)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>PDF として保存(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>ジャンパ設定カードの印刷</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>カードを %1 で印刷できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>ジャンパ設定カードを PDF として保存</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>ジャンパ設定カード.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>カードを %1 として保存できませんでした: %2</translation>
     </message>
@@ -461,6 +465,11 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>422/485 側</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>オープン</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -493,22 +502,22 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
         <translation>%1: %2、%3。</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>%1 ジャンパ、チャンネル %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>モードジャンパ、チャンネル %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>モードなし</translation>
     </message>

@@ -223,30 +223,34 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="294"/>
-        <location filename="../app/jumpercard.cpp" line="298"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
         <source>open</source>
         <translation>断开</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="297"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>短接</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="364"/>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="393"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>通道 %1：%2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="452"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>无法绘制设置卡</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="487"/>
+        <source>only a part of the card could be written</source>
+        <translation>只写入了设置卡的一部分</translation>
     </message>
 </context>
 <context>
@@ -386,58 +390,58 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>通道 &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>打印(&amp;P)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>另存为 PDF(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>打印跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>无法在 %1 上打印设置卡。</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>将跳线设置卡另存为 PDF</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>跳线设置卡.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>无法将设置卡保存为 %1：%2</translation>
     </message>
@@ -453,6 +457,11 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>422/485 侧</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>断开</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -485,22 +494,22 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
         <translation>%1：%2，%3。</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>%1 跳线，通道 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>模式跳线，通道 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>无模式</translation>
     </message>
