@@ -24,6 +24,166 @@ Options:
   --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
                       may be repeated. Channels not named take RS 232 Mode.
 
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>使い方: %1 [オプション]
+%2。
+
+オプション:
+  -h, --help          このヘルプを表示して終了します。
+  -v, --version       バージョンを表示して終了します。
+  --list-modes        7 つのモードを 1 行に 1 つずつ表示して終了します。
+  --mode 名前         チャンネルのジャンパをモード「名前」にする設定方法を、
+                      両方のジャンパブロックのテキスト図とともに表示して
+                      終了します。
+  --card ファイル     ジャンパ設定カード (1 ページ) を PDF として「ファイル」
+                      に書き出して終了します。
+  --channel L=名前    --card と併用: チャンネル L (A、B、C、D のいずれか)
+                      をモード「名前」にします。繰り返し指定できます。
+                      指定のないチャンネルは RS 232 モードになります。
+
+モードの「名前」は --list-modes のいずれか (英語またはユーザーの言語) か、
+そのうち 1 つだけに当てはまる先頭部分です。大文字と小文字、空白、ダッシュは
+区別せず、英語名の「Mode」は省略できます (「rs485 4線式モード終端抵抗」、
+「rs422」)。これらのオプションにディスプレイは不要です。使い方が誤っている
+ときは終了コード 2 で、ファイルを書き込めないときは終了コード 1 で終了します。
+
+-platform、-display、-style など、Qt の標準オプションも使用できます。
+
+このプログラムはポップアップを自分で配置しますが、それができるのは
+X11 だけです。-platform または QT_QPA_PLATFORM で別の指定がない限り、
+X サーバーが利用できる (DISPLAY) ときは、Wayland セッション内でも X11
+で動作し、X サーバーがないときだけ Wayland で動作します。その場合、
+ウィンドウとポップアップの配置はコンポジターが行います。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="89"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes、--mode、--card は同時に指定できません。いずれか 1 つを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="91"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel はカードのチャンネルを設定します。--card ファイル が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="101"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card には書き出す PDF ファイルの名前が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="108"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="120"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>詳しくは「%1 --help」を参照してください。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="147"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>予期しない引数「%1」があります。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="70"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: 指定どおり Wayland で動作するため、ポップアップの配置はこのプログラムではなくコンポジターが行います。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="74"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: 使用できる X サーバーがないため、ポップアップの配置はこのプログラムではなく Wayland コンポジターが行います。</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="27"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="51"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1: 「%2」に当てはまるモードが複数あります:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1: 「%2」(%3) に当てはまるモードが複数あります:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="56"/>
+        <source>'%1'</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="59"/>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1: モード「%2」はありません。%3のことですか?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1: モード「%2」はありません (%3)。%4のことですか?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="65"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1: モード「%2」はありません。使用できるモード:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1: モード「%2」はありません (%3)。使用できるモード:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1: チャンネル %2 に 2 つのモード「%3」と「%4」が指定されています。1 つだけ指定してください。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1: カードを %2 に書き出せませんでした: %3
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
 A mode NAME is any of --list-modes, in English or in the user's language;
 case, spaces and dashes do not matter ("rs485 two wire mode-term"). These
 options need no display. Wrong use ends with exit code 2, a file that cannot
@@ -36,7 +196,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>使い方: %1 [オプション]
+        <translation type="vanished">使い方: %1 [オプション]
 %2。
 
 オプション:
@@ -67,97 +227,49 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 ウィンドウとポップアップの配置はコンポジターが行います。
 </translation>
     </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="88"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes、--mode、--card は同時に指定できません。いずれか 1 つを選んでください。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="90"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel はカードのチャンネルを設定します。--card ファイル が必要です。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="100"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card には書き出す PDF ファイルの名前が必要です。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="107"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="141"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>予期しない引数「%1」があります。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1: 指定どおり Wayland で動作するため、ポップアップの配置はこのプログラムではなくコンポジターが行います。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1: 使用できる X サーバーがないため、ポップアップの配置はこのプログラムではなく Wayland コンポジターが行います。</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="25"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1: モード「%2」はありません。使用できるモード:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1: モード「%2」はありません (%3)。使用できるモード:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="94"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1: カードを %2 に書き出せませんでした: %3
-</translation>
-    </message>
 </context>
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="294"/>
-        <location filename="../app/jumpercard.cpp" line="298"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
         <source>open</source>
         <translation>オープン</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="297"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>ショート</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="365"/>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>ジャンパ設定カード</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="394"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>チャンネル %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="453"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>カードを描画できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="487"/>
+        <source>only a part of the card could be written</source>
+        <translation>カードの一部しか書き出せませんでした</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="71"/>
+        <location filename="../app/commandline.cpp" line="72"/>
         <source>Unknown option '%1'.</source>
         <translation>不明なオプション「%1」があります。</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="74"/>
+        <location filename="../app/commandline.cpp" line="75"/>
         <source>Unknown options: %1.</source>
         <translation>不明なオプション: %1。</translation>
     </message>
@@ -193,7 +305,7 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/programstart.cpp" line="37"/>
+        <location filename="../app/programstart.cpp" line="38"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 設定ガイド</translation>
     </message>
@@ -286,58 +398,58 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>ジャンパ設定カード</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>チャンネル &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>印刷(&amp;P)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>PDF として保存(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>ジャンパ設定カードの印刷</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>カードを %1 で印刷できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>ジャンパ設定カードを PDF として保存</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>ジャンパ設定カード.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>カードを %1 として保存できませんでした: %2</translation>
     </message>
@@ -353,6 +465,11 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>422/485 側</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>オープン</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -385,22 +502,22 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
         <translation>%1: %2、%3。</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>%1 ジャンパ、チャンネル %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>モードジャンパ、チャンネル %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>モードなし</translation>
     </message>

@@ -24,6 +24,162 @@ Options:
   --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
                       may be repeated. Channels not named take RS 232 Mode.
 
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>用法: %1 [选项]
+%2。
+
+选项:
+  -h, --help          显示本帮助并退出。
+  -v, --version       显示版本并退出。
+  --list-modes        列出七种模式，每行一种，然后退出。
+  --mode 名称         显示如何将通道的跳线设为模式“名称”，并以文本图示
+                      画出两个跳线块，然后退出。
+  --card 文件         将跳线设置卡（一页）以 PDF 格式写入“文件”，然后
+                      退出。
+  --channel L=名称    与 --card 一起使用：通道 L（A、B、C 或 D）设为模式
+                      “名称”；可重复使用。未指定的通道使用 RS 232 模式。
+
+模式“名称”是 --list-modes 列出的任一模式（英文或用户的语言均可），或仅与
+其中一个模式相符的开头部分；不区分大小写，空格和连字符也不影响，英文名称中的
+“Mode”一词可以省略（“rs485 四线制模式终端电阻”、“rs422”）。这些选项不需要
+显示器。用法错误时以退出码 2 结束，文件无法写入时以退出码 1 结束。
+
+也接受 Qt 的标准选项，例如 -platform、-display 和 -style。
+
+本程序自行放置其弹出窗口，而只有 X11 允许这样做。除非 -platform 或
+QT_QPA_PLATFORM 另有选择，只要有 X 服务器可用（DISPLAY），本程序就在
+X11 上运行，在 Wayland 会话中也是如此；只有在没有 X 服务器时才在
+Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="89"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes、--mode 和 --card 不能同时使用：请选择其中一个。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="91"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel 用于设置卡上的通道：需要 --card 文件。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="101"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="108"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>“--channel %1”未指定通道：请以 L=名称 的形式给出，其中 L 为 A、B、C 或 D。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="120"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>详细信息请参阅“%1 --help”。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="147"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="70"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1：按所选在 Wayland 上运行，弹出窗口由合成器而非本程序放置。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="74"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1：没有可用的 X 服务器，因此弹出窗口由 Wayland 合成器而非本程序放置。</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="27"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="51"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1：“%2”可能是以下任一模式：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1：“%2”（%3）可能是以下任一模式：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="56"/>
+        <source>'%1'</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="59"/>
+        <source>%1 or %2</source>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1：没有模式“%2”。您是指%3吗？</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1：没有模式“%2”（%3）。您是指%4吗？</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="65"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1：没有模式“%2”。可用的模式有：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1：没有模式“%2”（%3）。可用的模式有：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1：为通道 %2 指定了两种模式“%3”和“%4”：请只指定一种。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1：无法将设置卡写入 %2：%3
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
 A mode NAME is any of --list-modes, in English or in the user's language;
 case, spaces and dashes do not matter ("rs485 two wire mode-term"). These
 options need no display. Wrong use ends with exit code 2, a file that cannot
@@ -36,7 +192,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>用法: %1 [选项]
+        <translation type="vanished">用法: %1 [选项]
 %2。
 
 选项:
@@ -63,97 +219,49 @@ X11 上运行，在 Wayland 会话中也是如此；只有在没有 X 服务器�
 Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 </translation>
     </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="88"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes、--mode 和 --card 不能同时使用：请选择其中一个。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="90"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel 用于设置卡上的通道：需要 --card 文件。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="100"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="107"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>“--channel %1”未指定通道：请以 L=名称 的形式给出，其中 L 为 A、B、C 或 D。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="141"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>意外的参数“%1”。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1：按所选在 Wayland 上运行，弹出窗口由合成器而非本程序放置。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1：没有可用的 X 服务器，因此弹出窗口由 Wayland 合成器而非本程序放置。</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="25"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1：没有模式“%2”。可用的模式有：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1：没有模式“%2”（%3）。可用的模式有：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="94"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1：无法将设置卡写入 %2：%3
-</translation>
-    </message>
 </context>
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="294"/>
-        <location filename="../app/jumpercard.cpp" line="298"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
         <source>open</source>
         <translation>断开</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="297"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>短接</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="365"/>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="394"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>通道 %1：%2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="453"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>无法绘制设置卡</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="487"/>
+        <source>only a part of the card could be written</source>
+        <translation>只写入了设置卡的一部分</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="71"/>
+        <location filename="../app/commandline.cpp" line="72"/>
         <source>Unknown option '%1'.</source>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="74"/>
+        <location filename="../app/commandline.cpp" line="75"/>
         <source>Unknown options: %1.</source>
         <translation>未知选项：%1。</translation>
     </message>
@@ -189,7 +297,7 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/programstart.cpp" line="37"/>
+        <location filename="../app/programstart.cpp" line="38"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 设置指南</translation>
     </message>
@@ -282,58 +390,58 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>通道 &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>打印(&amp;P)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>另存为 PDF(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>打印跳线设置卡</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>无法在 %1 上打印设置卡。</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>将跳线设置卡另存为 PDF</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>跳线设置卡.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>无法将设置卡保存为 %1：%2</translation>
     </message>
@@ -349,6 +457,11 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>422/485 侧</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>断开</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -381,22 +494,22 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
         <translation>%1：%2，%3。</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>%1 跳线，通道 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>模式跳线，通道 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>无模式</translation>
     </message>
