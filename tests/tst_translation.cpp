@@ -29,9 +29,9 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
         QTest::newRow("another region") << QStringList{"de_AT"} << "de";
-        QTest::newRow("first with a catalogue") << QStringList{"fr-FR", "fr", "de-DE"} << "de";
+        QTest::newRow("first with a catalogue") << QStringList{"pt-BR", "pt", "de-DE"} << "de";
         QTest::newRow("English first") << QStringList{"en-US", "de-DE"} << "en";
-        QTest::newRow("no catalogue") << QStringList{"fr-FR", "ja"} << "en";
+        QTest::newRow("no catalogue") << QStringList{"pt-BR", "ko"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("none") << QStringList{} << "en";
     }
