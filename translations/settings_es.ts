@@ -233,30 +233,34 @@ ventanas emergentes.
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="272"/>
-        <location filename="../app/jumpercard.cpp" line="276"/>
+        <location filename="../app/jumpercard.cpp" line="293"/>
         <source>open</source>
         <translation>abierto</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="275"/>
+        <location filename="../app/jumpercard.cpp" line="292"/>
         <source>closed</source>
         <translation>cerrado</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="342"/>
+        <location filename="../app/jumpercard.cpp" line="361"/>
         <source>Jumper Card</source>
         <translation>Ficha de jumpers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="371"/>
+        <location filename="../app/jumpercard.cpp" line="390"/>
         <source>Channel %1: %2</source>
         <translation>Canal %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="430"/>
+        <location filename="../app/jumpercard.cpp" line="458"/>
         <source>the card could not be painted</source>
         <translation>no se pudo dibujar la ficha</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="465"/>
+        <source>only a part of the card could be written</source>
+        <translation>solo se pudo escribir una parte de la ficha</translation>
     </message>
 </context>
 <context>
@@ -396,58 +400,58 @@ ventanas emergentes.
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>Ficha de jumpers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>Canal &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>&amp;Guardar como PDF...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>Imprimir la ficha de jumpers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>No se pudo imprimir la ficha en %1.</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>Guardar la ficha de jumpers como PDF</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>ficha-jumpers.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>No se pudo guardar la ficha como %1: %2</translation>
     </message>
@@ -463,6 +467,11 @@ ventanas emergentes.
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>lado 422/485</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>abierto</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -495,22 +504,22 @@ ventanas emergentes.
         <translation>%1: %2, %3.</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>Jumper %1, canales %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>Jumper de modo, canales %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>Ningún modo</translation>
     </message>

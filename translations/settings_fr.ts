@@ -234,30 +234,34 @@ ses fenêtres contextuelles.
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="272"/>
-        <location filename="../app/jumpercard.cpp" line="276"/>
+        <location filename="../app/jumpercard.cpp" line="293"/>
         <source>open</source>
         <translation>ouvert</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="275"/>
+        <location filename="../app/jumpercard.cpp" line="292"/>
         <source>closed</source>
         <translation>fermé</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="342"/>
+        <location filename="../app/jumpercard.cpp" line="361"/>
         <source>Jumper Card</source>
         <translation>Fiche des cavaliers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="371"/>
+        <location filename="../app/jumpercard.cpp" line="390"/>
         <source>Channel %1: %2</source>
         <translation>Canal %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="430"/>
+        <location filename="../app/jumpercard.cpp" line="458"/>
         <source>the card could not be painted</source>
         <translation>la fiche n'a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="465"/>
+        <source>only a part of the card could be written</source>
+        <translation>seule une partie de la fiche a pu être écrite</translation>
     </message>
 </context>
 <context>
@@ -397,58 +401,58 @@ ses fenêtres contextuelles.
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>Fiche des cavaliers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>Canal &amp;%1 :</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimer...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>Imprimer la fiche des cavaliers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>La fiche n'a pas pu être imprimée sur %1.</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>Enregistrer la fiche des cavaliers en PDF</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>fiche-cavaliers.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>La fiche n'a pas pu être enregistrée sous %1 : %2</translation>
     </message>
@@ -464,6 +468,11 @@ ses fenêtres contextuelles.
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>côté 422/485</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="67"/>
+        <source>open</source>
+        <translation>ouvert</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>
@@ -496,22 +505,22 @@ ses fenêtres contextuelles.
         <translation>%1 : %2, %3.</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>Cavalier %1, canaux %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>Cavalier de mode, canaux %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>Aucun mode</translation>
     </message>
