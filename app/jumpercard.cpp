@@ -32,6 +32,26 @@ namespace {
 
 QString text(const char *source) { return tk::catalogueText("JumperCard", source); }
 
+// How many columns a text takes in a terminal: two for the wide characters of East Asian scripts
+// (CJK ideographs, kana, hangul, fullwidth forms), one for any other.
+int terminalColumns(const QString &text)
+{
+    int columns = 0;
+    for (const uint c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// `text` and spaces up to `columns` terminal columns.
+QString padded(const QString &text, int columns)
+{
+    return text + QString(std::max(0, columns - terminalColumns(text)), QLatin1Char(' '));
+}
+
 // A declared component with the path that is its translation context.
 struct Declared
 {
@@ -268,9 +288,11 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
             std::reverse(s.begin(), s.end());
         return s;
     };
-    int labelWidth = int(modeLabel.size());
+    // Labels are padded by the columns they take, so that the pins line up under Japanese and
+    // Chinese labels too.
+    int labelWidth = terminalColumns(modeLabel);
     for (const QString &label : guide.rowLabels)
-        labelWidth = std::max(labelWidth, int(label.size()));
+        labelWidth = std::max(labelWidth, terminalColumns(label));
     const int pinWidth = 7; // the three-pin row, the widest
 
     QString out;
@@ -291,9 +313,9 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
             else
                 state = pattern.closed(j.role) ? text(QT_TRANSLATE_NOOP("JumperCard", "closed"))
                                                : text(QT_TRANSLATE_NOOP("JumperCard", "open"));
-            // The row label on the side where the popup shows it.
-            out += labelsRight ? QStringLiteral("  %1  %2  %3\n").arg(pins(j), -pinWidth).arg(label, -labelWidth).arg(state)
-                               : QStringLiteral("  %1  %2  %3\n").arg(label, -labelWidth).arg(pins(j), -pinWidth).arg(state);
+            // The row label on the side where the popup shows it, padded by the columns it takes.
+            out += labelsRight ? QStringLiteral("  %1  %2  %3\n").arg(pins(j), -pinWidth).arg(padded(label, labelWidth)).arg(state)
+                               : QStringLiteral("  %1  %2  %3\n").arg(padded(label, labelWidth)).arg(pins(j), -pinWidth).arg(state);
         }
     }
     return out;

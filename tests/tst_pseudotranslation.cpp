@@ -35,7 +35,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QRegularExpression>
+#include <QGlyphRun>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -140,13 +145,49 @@ public:
     bool findEnglish = true;
     // Whether the designed sizes must hold every text as they are, with no help for a longer one.
     bool designedSizes = false;
+    // Whether every character must have a glyph (in the control's font or a fallback face).
+    bool findMissingGlyphs = false;
 
-    void text(const QString &where, const QString &shown)
+    void text(const QString &where, const QString &shown, const QFont &font = QApplication::font())
     {
         if (shown.trimmed().isEmpty())
             return;
         if (findEnglish && englishLeft(plainText(shown)))
             problems << QStringLiteral("English: %1: \"%2\"").arg(where, shown);
+        if (findMissingGlyphs)
+            glyphs(where, shown, font);
+    }
+
+    static bool hasEmptyBox(const QString &line, const QFont &font)
+    {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            if (run.glyphIndexes().contains(0u))
+                return true;
+        return false;
+    }
+
+    // Laid out as the control lays it out, with the faces Qt falls back to for characters its font
+    // lacks: a character that no face has is drawn as an empty box (glyph 0).
+    void glyphs(const QString &where, const QString &shown, const QFont &font)
+    {
+        for (const QString &line : shown.split(QRegularExpression(QStringLiteral("[\\n\\r\\x{2029}\\x{2028}]")))) {
+            if (line.trimmed().isEmpty())
+                continue;
+            if (!hasEmptyBox(line, font))
+                continue;
+            QString missing; // the characters without a glyph, each laid out alone
+            for (const uint c : line.toUcs4()) {
+                const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+                if (!one.trimmed().isEmpty() && hasEmptyBox(one, font))
+                    missing += one;
+            }
+            if (!missing.isEmpty())
+                problems << QStringLiteral("no glyph: %1: \"%2\" in %3 has none for \"%4\"").arg(where, line, font.family(), missing);
+        }
     }
     void fits(const QString &where, const QString &shown, int needed, int room)
     {
@@ -157,7 +198,7 @@ public:
     void window(QWidget *top)
     {
         const QString name = top->objectName().isEmpty() ? QLatin1String(top->metaObject()->className()) : top->objectName();
-        text(name + QStringLiteral(" caption"), top->windowTitle());
+        text(name + QStringLiteral(" caption"), top->windowTitle(), top->font());
         for (QWidget *w : top->findChildren<QWidget *>()) {
             if (!w->isVisibleTo(top) || w->window() != top)
                 continue;
@@ -172,7 +213,7 @@ public:
             if (auto *label = qobject_cast<QLabel *>(w)) {
                 // A label with a buddy shows its mnemonic underlined, without the "&".
                 const QString shown = label->buddy() ? plainText(label->text()) : label->text();
-                text(where, shown);
+                text(where, shown, w->font());
                 const QRect room = label->contentsRect();
                 if (label->wordWrap()) {
                     const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
@@ -181,14 +222,19 @@ public:
                     fits(where, shown, fm.horizontalAdvance(shown), room.width());
                 }
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                text(where, button->text());
+                text(where, button->text(), w->font());
                 buttonFits(where, button);
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 for (int i = 0; i < combo->count(); ++i)
-                    text(where + QStringLiteral(" item %1").arg(i), combo->itemText(i));
+                    text(where + QStringLiteral(" item %1").arg(i), combo->itemText(i), w->font());
                 comboFits(where, combo);
             } else if (auto *memo = qobject_cast<TMemo *>(w)) {
-                text(where, memo->toPlainText());
+                text(where, memo->toPlainText(), w->font());
+            } else if (auto *rich = qobject_cast<QTextEdit *>(w); rich && findMissingGlyphs) {
+                // A document (the help) in the fonts its own formats name.
+                for (QTextBlock block = rich->document()->begin(); block.isValid(); block = block.next())
+                    for (auto it = block.begin(); !it.atEnd(); ++it)
+                        glyphs(where, it.fragment().text(), it.fragment().charFormat().font());
             } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
                 menu(where, bar->actions());
             }
@@ -359,16 +405,34 @@ private slots:
         QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
     }
 
-    // German, the guide's longer real language, also in its designed sizes: its mode names fit the
-    // list's field, and its dropped-down list keeps the box's width.
-    void germanFitsAsDesigned()
+    // Every real catalogue, walked as the made-up language is: each text has a glyph for every
+    // character in its control's font or in the faces the system falls back to (no empty boxes:
+    // Japanese and Chinese need faces of their own), and fits its field. German keeps the designed
+    // sizes as they are (its mode names fit the list's field, its dropped-down list keeps the box's
+    // width); the other languages may use the fields' designed allowance, never cutting a text off.
+    void everyLanguageFits_data()
     {
-        QCOMPARE(tk::loadTranslations(QStringLiteral("settings"), {QStringLiteral("de-DE")}), QStringLiteral("de"));
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("designedSizes");
+        QTest::newRow("German") << "de" << true;
+        QTest::newRow("French") << "fr" << false;
+        QTest::newRow("Spanish") << "es" << false;
+        QTest::newRow("Japanese") << "ja" << false;
+        QTest::newRow("Chinese") << "zh_CN" << false;
+    }
+    void everyLanguageFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, designedSizes);
+        const bool loaded = tk::loadTranslations(QStringLiteral("settings"), {language}) == language;
         Walker walk;
         walk.findEnglish = false;
-        walk.designedSizes = true;
-        walkGuide(walk);
+        walk.findMissingGlyphs = true;
+        walk.designedSizes = designedSizes;
+        if (loaded)
+            walkGuide(walk);
         tk::useTranslator(&translator, QStringLiteral("eo"));
+        QVERIFY2(loaded, qPrintable(QStringLiteral("no catalogue for %1").arg(language)));
         QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
     }
 

@@ -206,6 +206,62 @@ private slots:
             QCOMPARE(settings({QStringLiteral("--mode"), QLatin1String(name)}, QStringLiteral("de_DE.UTF-8")).out, run.out);
     }
 
+    // The drawing's pins line up in one column whatever the labels' script: a Japanese or Chinese
+    // label takes two terminal columns a character. The English name is accepted in every language
+    // and gives what the language's own name gives.
+    void modeDrawingColumns_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "en_US.UTF-8" << "RS 485 Four Wire Mode-TERM";
+        QTest::newRow("German") << "de_DE.UTF-8" << "RS 485 Vierdraht-Modus-TERM";
+        QTest::newRow("Japanese") << "ja_JP.UTF-8" << "RS 485 4\u7DDA\u5F0F\u30E2\u30FC\u30C9-\u7D42\u7AEF\u62B5\u6297";
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << "RS 485 \u56DB\u7EBF\u5236\u6A21\u5F0F-\u7EC8\u7AEF\u7535\u963B";
+    }
+
+    void modeDrawingColumns()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        const Run run = settings({QStringLiteral("--mode"), name}, lang);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.startsWith(name + QLatin1Char(':')) || run.out.startsWith(name + QChar(0xFF1A)), qPrintable(run.out));
+        QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode-term")}, lang).out, run.out);
+#ifdef Q_OS_WIN
+        if (GetACP() != CP_UTF8)
+            QSKIP("the plain drawing of a code page without the box-drawing characters");
+#endif
+        const auto columns = [](const QString &text) {
+            int n = 0;
+            for (const QChar c : text)
+                n += c.unicode() >= 0x2E80 ? 2 : 1; // the East Asian scripts' wide characters
+            return n;
+        };
+        // Within each block (a header line, then its rows) the pins start in one column and the
+        // states after them or after the labels (whichever side the labels are on) in another.
+        QList<QSet<int>> pinColumns, stateColumns;
+        int rows = 0;
+        for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('('))) {
+                pinColumns.append(QSet<int>());
+                stateColumns.append(QSet<int>());
+                continue;
+            }
+            const qsizetype pin = line.indexOf(QChar(0x25CF));
+            if (!line.startsWith(QLatin1String("  ")) || pin < 0 || pinColumns.isEmpty())
+                continue;
+            ++rows;
+            pinColumns.last().insert(columns(line.left(pin)));
+            stateColumns.last().insert(columns(line.left(line.trimmed().isEmpty() ? 0 : line.lastIndexOf(QLatin1String("  ")) + 2)));
+        }
+        QCOMPARE(rows, 12);
+        QCOMPARE(pinColumns.size(), 2);
+        for (int block = 0; block < 2; ++block) {
+            QVERIFY2(pinColumns.at(block).size() == 1, qPrintable(run.out));
+            QVERIFY2(stateColumns.at(block).size() == 1, qPrintable(run.out));
+        }
+    }
+
     void utf8Locale_data()
     {
         QTest::addColumn<QStringList>("environment"); // LC_ALL, LC_CTYPE, LANG

@@ -11,6 +11,8 @@
 #   docs/jumpers.png      the jumper demo (tools/jumper_demo.cpp): both jumper kinds in every state
 #   docs/jumper-card-window.png  the Jumper Card window (Ctrl+P), channel C set to RS 485 Four Wire Mode-TERM
 #   docs/jumper-card.png  a card written by --card, rendered from the PDF with pdftoppm
+#   docs/mainwindow-<language>.png  the board and the mode popup that hovering a mode spot opens, in
+#                         Japanese, Simplified Chinese, French and Spanish (the README's gallery)
 #
 #   tools/screenshots.sh [BUILD_DIR]      (default build/)
 #
@@ -150,6 +152,51 @@ import -window "$demo" -frame docs/jumpers.png 2>/dev/null || import -window "$d
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
+# The board with the hovered mode popup in other languages, as a desktop in that language starts the
+# guide (LANG only); the windows are found by their captions in the language's catalogue.
+caption() { python3 tools/catalogue_text.py "translations/settings_$1.ts" "$2" "$3"; }
+titled() { # CAPTION: waits for the program's visible window so named (its UTF-8 _NET_WM_NAME) and prints its id
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+      [ "$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] &&
+        { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "screenshots: no window named $1" >&2
+  exit 1
+}
+gallery=()
+for language in ja:ja_JP.UTF-8 zh_CN:zh_CN.UTF-8 fr:fr_FR.UTF-8 es:es_ES.UTF-8; do
+  code=${language%%:*}
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=${language#*:} "$build/app/Settings" >/dev/null 2>&1 &
+  app_pid=$!
+  main=$(titled "$(caption "$code" MainForm Setup)")
+  help=$(titled "$(caption "$code" THelpForm 'Instructions for Settings utility')")
+  sleep 0.5
+  xdotool windowactivate --sync "$help"
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 50); do xwininfo -id "$help" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+  # The board is where it was in English (board_x, board_y above): the window is laid out alike.
+  xdotool mousemove $((board_x + 108 + 31)) $((board_y + 95 + 55))
+  popup=$(titled "$(caption "$code" MainForm/BoardImage1/ModeHighlight0 'Mode Settings')")
+  sleep 0.8
+  grab /tmp/language.png
+  # The board and the popup with its frame, and a margin round both.
+  read -r px py pw ph < <(xwininfo -id "$popup" -frame | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }')
+  left=$((board_x < px ? board_x : px)) top=$((board_y < py ? board_y : py))
+  right=$((board_x + 600 > px + pw ? board_x + 600 : px + pw)) bottom=$((board_y + 574 > py + ph ? board_y + 574 : py + ph))
+  convert /tmp/language.png -crop "$((right - left + 20))x$((bottom - top + 20))+$((left - 10))+$((top - 10))" +repage \
+    "docs/mainwindow-$code.png"
+  gallery+=("docs/mainwindow-$code.png")
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  xdotool mousemove 5 1000
+done
+rm -f /tmp/language.png
+
 # The main window at two device pixels per pixel, on a screen twice the size of the one above.
 xserver_start 2560x2048 /dev/null || { echo "screenshots: the second X server did not start" >&2; exit 1; }
 openbox_start /dev/null || { echo "screenshots: the second window manager did not start" >&2; exit 1; }
@@ -165,4 +212,4 @@ xdotool mousemove 10 2000
 sleep 0.5
 grab docs/mainwindow@2x.png
 echo "screenshots: docs/mainwindow.png docs/mainwindow@2x.png docs/highlights.png docs/mode-popup.png docs/help.png"\
-  "docs/support.png docs/jumpers.png docs/jumper-card-window.png docs/jumper-card.png"
+  "docs/support.png docs/jumpers.png docs/jumper-card-window.png docs/jumper-card.png ${gallery[*]}"

@@ -11,6 +11,8 @@ packages=(
   libxcb1-dev libxau-dev   # the X server asked directly (frames, buttons, Xft.dpi) and its authority file
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   qt6-l10n-tools     # lrelease: the catalogues of translations/, compiled at build time
+  qt6-translations-l10n # Qt's own texts (dialogs, key names) in the guide's languages
+  fonts-noto-cjk        # Japanese and Chinese faces, which fontconfig falls back to
   help2man           # the man page, made from --help at build time
   dpkg-dev           # dpkg-shlibdeps: the Debian package's dependencies
   lintian            # checks the Debian package (tests/package/check.sh)
@@ -37,7 +39,8 @@ if [ "${1:-}" = windows ]; then
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
     wine wine64 fonts-wine qt6-base-dev-tools xz-utils
-    gcc-mingw-w64-i686-posix) # a 32-bit stand-in of the driver library, which the 64-bit program refuses
+    gcc-mingw-w64-i686-posix # a 32-bit stand-in of the driver library, which the 64-bit program refuses
+    fonts-wqy-microhei)      # the CJK face that Wine's prefix maps Windows' Japanese and Chinese faces to
   # printing from the Windows program (tests/windows/e2e_print.sh): Wine lists the printers and sends
   # the jobs through the 64-bit libcups, and its jobs are PostScript, read back through Ghostscript
   packages+=(libcups2 ghostscript)

@@ -42,7 +42,10 @@ for field in Section Maintainer Description Depends; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies do not come from the binary: $(dpkg-deb -f "$deb" Depends)"
-ok "$(basename "$deb"): name, version, section, maintainer, description, dependencies"
+for recommended in qt6-translations-l10n fonts-noto-cjk; do
+  dpkg-deb -f "$deb" Recommends | grep -q -w "$recommended" || fail "the package does not recommend $recommended: $(dpkg-deb -f "$deb" Recommends)"
+done
+ok "$(basename "$deb"): name, version, section, maintainer, description, dependencies, recommends Qt's catalogues and CJK faces"
 
 # lintian exits 0 when it finds no error, 1 when it does, 2 and up when it could not check; a missing
 # or crashing lintian must not read as a clean package.
@@ -87,6 +90,20 @@ for key in Name GenericName Comment Categories Keywords StartupWMClass; do
   [ -n "$(entry "$key")" ] || fail "the launcher has no $key"
 done
 ok "desktop-file-validate: no error or warning; Exec and Icon name what the package holds"
+# Every language the guide speaks (a catalogue in translations/) names and describes it in the
+# launcher and in the metainfo.
+languages=$(cd "$here/../../translations" && ls settings_*.ts | sed 's/^settings_//; s/\.ts$//')
+[ -n "$languages" ] || fail "no catalogues in translations/"
+for language in $languages; do
+  for key in Name GenericName Comment Keywords; do
+    [ -n "$(entry "$key\\[$language\\]")" ] || fail "the launcher has no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"\(${language}\|${language/_/-}\)\">" "$metainfo" || fail "the metainfo has no <$element xml:lang=\"$language\">"
+  done
+  grep -q "<p xml:lang=\"\(${language}\|${language/_/-}\)\">" "$metainfo" || fail "the metainfo's description has no paragraph in $language"
+done
+ok "the launcher and the metainfo in every language of the guide:" $languages
 
 appstreamcli validate --no-net "$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log" >&2; fail "appstreamcli validate fails"; }
 if grep -q -E '^[EW]: ' "$work/as.log"; then cat "$work/as.log" >&2; fail "appstreamcli validate reports errors or warnings"; fi

@@ -3,7 +3,8 @@
 # The Windows installer under Wine, as a user or an administrator's script runs it: silently (/S) it
 # puts the program under Program Files with a Start menu shortcut and an entry in the list of
 # installed programs; the installed program starts with its main window and ends with File, Exit; the
-# uninstaller, silently, removes the program's files, its folder, the shortcut and the entry.
+# uninstaller, silently, removes the program's files, its folder, the shortcut and the entry. Started
+# by a user whose Windows speaks German or Japanese, the installer speaks that language.
 #   e2e_installer.sh BUILD-DIR   (the Windows build: its installer, wine-run.sh and Wine prefix)
 set -uo pipefail
 here=$(dirname "$0")
@@ -24,6 +25,32 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.usbpellix4.SettingsGuide'
 files=(Settings.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libjpeg-62.dll libgcc_s_seh-1.dll
   libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+# Qt's own catalogue for every language the guide speaks.
+for ts in "$here"/../../translations/settings_*.ts; do
+  language=${ts##*/settings_}
+  files+=("translations/qtbase_${language%.ts}.qm")
+done
+
+# The installer in the Windows user interface language, which Wine takes from the locale: a German
+# and a Japanese one, compiled into a folder of the check's own (the machine may have no locales
+# but C). Each shows its first page with its caption in that language, and is ended there.
+locales=$(mktemp -d)
+trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; rm -rf "$locales"' EXIT
+for row in "de_DE:Installation von $product" "ja_JP:$product \xe3\x82\xbb\xe3\x83\x83\xe3\x83\x88\xe3\x82\xa2\xe3\x83\x83\xe3\x83\x97"; do
+  locale=${row%%:*}
+  caption=$(printf '%b' "${row#*:}")
+  localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" 2>/dev/null ||
+    [ -f "$locales/$locale.UTF-8/LC_CTYPE" ] || fail "localedef could not compile $locale.UTF-8"
+  LOCPATH=$locales LANG=$locale.UTF-8 "$run" "$installer" >/dev/null 2>&1 &
+  settings_pid=$!
+  find_window "^$caption\$" 60 >/dev/null || exit 1
+  kill "$settings_pid" 2>/dev/null
+  wait "$settings_pid" 2>/dev/null
+  settings_pid=
+  wineserver -w
+  [ ! -e "$target" ] || fail "the installer ended on its first page wrote $target"
+  ok "with the Windows user interface language $locale the installer says \"$caption\""
+done
 
 "$run" "$installer" /S || fail "the installer ended with exit code $?"
 wineserver -w

@@ -5,7 +5,9 @@
 # --version prints the version and exits 0; the program starts with its main window "Setup" maximised
 # and the help window centred over it; Start opens "Mode Settings" at its designed place; hovering
 # an LED highlight opens "LED info"; the board on the screen, highlights included, has the very pixels
-# of the Linux program's; File, Exit ends it with exit code 0.
+# of the Linux program's; File, Exit ends it with exit code 0. Then started by a user whose Windows
+# speaks Japanese: the main window and the mode popup that hovering a mode spot opens are Japanese
+# (KEEP_SHOTS=1 keeps the picture of the screen, japanese.png, with the faces Wine's prefix maps).
 #   e2e_program.sh BUILD-DIR [LINUX-SETTINGS]   (LINUX-SETTINGS: build/app/Settings by default)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -146,4 +148,38 @@ wait_gone "$led" || fail "'LED info' stayed open after the mouse left its highli
 
 exit_from_file_menu "$main"
 ok "File, Exit ends the program with exit code 0"
+
+# Japanese, the Windows user interface language, which Wine takes from the locale: compiled into a
+# folder of the check's own (the machine may have no locales but C). The captions are the
+# catalogue's, read from _NET_WM_NAME in UTF-8.
+localedef -i ja_JP -f UTF-8 "$shots/ja_JP.UTF-8" 2>/dev/null || [ -f "$shots/ja_JP.UTF-8/LC_CTYPE" ] ||
+  fail "localedef could not compile ja_JP.UTF-8"
+catalogue() { python3 "$here/../../tools/catalogue_text.py" "$here/../../translations/settings_ja.ts" "$@"; }
+titled() { # CAPTION [SECONDS]: the visible window so named
+  local id
+  for _ in $(seq $((${2:-60} * 5))); do
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] &&
+        { echo "$id"; return 0; }
+    done
+    sleep 0.2
+  done
+  fail "no visible window named $1"
+}
+xdotool mousemove 1 1
+LOCPATH=$shots LANG=ja_JP.UTF-8 "$run" "$exe" >"$shots/program.log" 2>&1 &
+settings_pid=$!
+main=$(titled "$(catalogue MainForm Setup)") || exit 1
+help=$(titled "$(catalogue THelpForm 'Instructions for Settings utility')") || exit 1
+sleep 1
+focus "$help"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$help" || fail "the Japanese help window did not close"
+xdotool mousemove $((board_x + 108 + 31)) $((board_y + 95 + 55))
+titled "$(catalogue MainForm/BoardImage1/ModeHighlight0 'Mode Settings')" 10 >/dev/null || exit 1
+sleep 1
+import -window root "$shots/japanese.png" 2>/dev/null
+ok "in Japanese: the main window $(catalogue MainForm Setup), and hovering a mode spot opens $(catalogue MainForm/BoardImage1/ModeHighlight0 'Mode Settings')"
+xdotool mousemove 1 1
+exit_from_file_menu "$main"
 echo "$passed passed, 0 failed"

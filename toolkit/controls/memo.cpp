@@ -43,5 +43,8 @@ void TMemo::Append(const QString &line)
 void TMemo::setWordWrap(bool on)
 {
     setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setWordWrapMode(on ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // Lines break where Qt's line breaker allows (between words, between CJK characters, never
+    // before a closing mark such as "。"), never inside a Latin word: a word wider than the line
+    // keeps its letters together.
+    setWordWrapMode(on ? QTextOption::WordWrap : QTextOption::NoWrap);
 }

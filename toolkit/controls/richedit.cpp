@@ -22,6 +22,8 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    // As a memo: lines break where Qt's line breaker allows, never inside a Latin word.
+    setWordWrapMode(QTextOption::WordWrap);
     fillBackground(viewport(), m_color);
 }
 

@@ -2,7 +2,10 @@
 #include "toolkit/platform/translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QTranslator>
 #include <QVariant>
@@ -18,6 +21,9 @@ struct State
     QTranslator *translator = nullptr;
     QString language = QStringLiteral("en");
     bool installed = false;
+    // Qt's own catalogue for the language, loaded and installed with the guide's.
+    std::unique_ptr<QTranslator> qt;
+    QString qtLanguage;
     DeclaredTextObserver observer;
 };
 
@@ -32,8 +38,12 @@ QByteArray sourceKey(const char *property) { return QByteArray("tkSource:") + pr
 void uninstall()
 {
     State &s = state();
-    if (s.installed && s.translator && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(s.translator);
+    if (s.installed && QCoreApplication::instance()) {
+        if (s.translator)
+            QCoreApplication::removeTranslator(s.translator);
+        if (s.qt)
+            QCoreApplication::removeTranslator(s.qt.get());
+    }
     s.installed = false;
 }
 
@@ -43,6 +53,30 @@ QString findCatalogue(const QString &base, const QString &language)
 {
     const QString file = QStringLiteral(":/i18n/%1_%2.qm").arg(base, language);
     return QFile::exists(file) ? file : QString();
+}
+
+QStringList qtCatalogueFolders()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        if (!folders.contains(beside))
+            folders.append(beside);
+    }
+    return folders;
+}
+
+QString findQtCatalogue(const QString &language)
+{
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return QString();
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(language);
+    for (const QString &folder : qtCatalogueFolders()) {
+        const QString file = QDir(folder).filePath(name);
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
 }
 
 QString loadTranslations(const QString &base, const QStringList &languages)
@@ -74,8 +108,21 @@ QString loadTranslations(const QString &base, const QStringList &languages)
 void installTranslations()
 {
     State &s = state();
-    if (s.translator && !s.installed && QCoreApplication::instance())
-        s.installed = QCoreApplication::installTranslator(s.translator);
+    if (!s.translator || s.installed || !QCoreApplication::instance())
+        return;
+    // Qt's catalogue needs the application object to find the folder beside the program; it is
+    // installed first, so that the guide's own texts are looked up before it.
+    if (s.qtLanguage != s.language) {
+        s.qt.reset();
+        s.qtLanguage = s.language;
+        const QString file = findQtCatalogue(s.language);
+        auto qt = std::make_unique<QTranslator>();
+        if (!file.isEmpty() && qt->load(file))
+            s.qt = std::move(qt);
+    }
+    if (s.qt)
+        QCoreApplication::installTranslator(s.qt.get());
+    s.installed = QCoreApplication::installTranslator(s.translator);
 }
 
 QString uiLanguage() { return state().language; }

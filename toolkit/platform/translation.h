@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The guide in the user's language. English is the source language; a catalogue (Qt Linguist,
 // compiled to .qm) per further language is looked for only in the program's own resources, at
-// :/i18n/<base>_<language>.qm, where the build embeds them: nothing is read from the disk. The
-// language follows the desktop (QLocale::uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES, LANG);
-// without a catalogue for any of its languages the guide stays English.
+// :/i18n/<base>_<language>.qm, where the build embeds them: of the guide's own texts nothing is read
+// from the disk (Qt's own catalogue for the language is: findQtCatalogue). The language follows the
+// desktop (QLocale::uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES, LANG); without a catalogue for any
+// of its languages the guide stays English, Qt's texts too.
 //
 // Declared texts are translated with the component's path in the description as the context
 // ("MainForm/ModePanel/ModeCombo") and the property's name as the disambiguation. A text that was
@@ -24,11 +25,18 @@ namespace tk {
 // an empty string. `base` is the catalogue's name without language and extension ("settings").
 QString findCatalogue(const QString &base, const QString &language);
 
+// Qt's own catalogue for `language` ("de": qtbase_de.qm), with the texts of Qt's dialogs and the
+// names of keys in shortcuts ("Strg+P"): in Qt's translations folder (QLibraryInfo, on Debian
+// qt6-translations-l10n's), else in translations/ beside the program, where the Windows program
+// carries them (that folder is known once the application object exists). Empty when neither has it.
+QString findQtCatalogue(const QString &language);
+
 // Loads the catalogue of the first of `languages` that has one (the region dropped as a second
 // choice: de_AT finds de) and remembers the language. Needs no application object; returns the
 // language used, "en" when none was found.
 QString loadTranslations(const QString &base, const QStringList &languages);
-// Installs the loaded catalogue with the application (call once the application object exists).
+// Installs the loaded catalogue with the application (call once the application object exists),
+// and Qt's own catalogue for its language when there is one.
 void installTranslations();
 // The language of the loaded catalogue: "en" without one.
 QString uiLanguage();
