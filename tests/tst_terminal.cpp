@@ -12,9 +12,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -166,27 +163,20 @@ private slots:
         QCOMPARE(lines.mid(2), expected);
     }
 
-    // Box-drawing characters where the locale is UTF-8, and the German names for German.
+    // Box-drawing characters where the locale is UTF-8, and the German names for German. On Windows,
+    // whatever the code pages, output through a pipe is UTF-8: the umlauts and the box-drawing
+    // characters come out as they are.
     void modeInGermanAndUnicode()
     {
-        const Run run = settings({QStringLiteral("--mode"), QStringLiteral("RS 485 Vierdraht-Modus")},
+        const Run run = settings({QStringLiteral("--mode"), QStringLiteral("RS 485 Vierdraht-Modus-TERM")},
                                  QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.startsWith(QStringLiteral("RS 485 Vierdraht-Modus: ")), qPrintable(run.out));
-#ifdef Q_OS_WIN
-        // Windows writes the output in the ANSI code page, not by LANG: one without the box-drawing
-        // characters gets the plain drawing, not question marks.
-        if (GetACP() != CP_UTF8) {
-            QVERIFY(run.out.contains(QLatin1String("o==o")));
-            QVERIFY(!run.out.contains(QLatin1Char('?')));
-        } else
-#endif
-        {
-            QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
-            QVERIFY(!run.out.contains(QLatin1String("o==o")));
-        }
+        QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("RS 485 Vierdraht-Modus-TERM: 485TX und TERM schlie\u00DFen, Betriebsart-Jumper auf Seite 422/485."));
+        QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
+        QVERIFY(!run.out.contains(QLatin1String("o==o")));
         // English names work in German too.
-        QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode")}, QStringLiteral("de_DE.UTF-8")).out,
+        QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode-term")}, QStringLiteral("de_DE.UTF-8")).out,
                  run.out);
     }
 
@@ -237,6 +227,29 @@ private slots:
         QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
         QVERIFY2(info.value(QStringLiteral("Page size")).endsWith(pageSize), qPrintable(info.value(QStringLiteral("Page size"))));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("card.pdf")});
+    }
+
+    // The card's file in folders named in other scripts than Latin-1's: the name reaches the program
+    // as it was given (on Windows not through the ANSI code page, which holds none of these).
+    void cardIntoFolderOfAnyScript_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Polish") << QStringLiteral("\u0141\u00F3d\u017A");
+        QTest::newRow("Cyrillic") << QStringLiteral("\u041A\u0430\u0440\u0442\u044B");
+        QTest::newRow("Japanese") << QStringLiteral("\u6771\u4EAC");
+    }
+
+    void cardIntoFolderOfAnyScript()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QString file = dir.filePath(folder + QStringLiteral("/card.pdf"));
+        const Run run = settings({QStringLiteral("--card"), file}, QStringLiteral("en_US.UTF-8"));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.code, 0);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(entries(dir.path()), QStringList{folder});
     }
 
     void wrongUse_data()

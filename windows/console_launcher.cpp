@@ -7,88 +7,82 @@
 // program prints and decides is Settings.exe's own.
 #include <windows.h>
 
-#include <string>
-
 namespace {
 
-// Says why the program could not be started, on standard error, and ends with exit code 1.
-int failed(const std::wstring &what)
+// The longest path and command line Windows has.
+constexpr DWORD longest = 32768;
+wchar_t program[longest];
+wchar_t commandLine[2 * longest];
+
+// Says on standard error why the program could not be started (what, then the system's text for
+// the last error) and gives exit code 1.
+int failed(const wchar_t *what)
 {
-    const std::wstring line = L"Settings: " + what + L"\r\n";
+    const DWORD code = GetLastError();
+    static wchar_t line[3 * longest];
+    lstrcpyW(line, L"Settings: ");
+    lstrcatW(line, what);
+    lstrcatW(line, L": ");
+    const int used = lstrlenW(line);
+    if (!FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, line + used,
+                        DWORD(sizeof line / sizeof *line - used - 3), nullptr))
+        lstrcatW(line, L"error");
+    for (int end = lstrlenW(line); end > used && (line[end - 1] == L'\n' || line[end - 1] == L'\r' || line[end - 1] == L' ');)
+        line[--end] = 0;
+    lstrcatW(line, L"\r\n");
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(error, &mode)) {
-        WriteConsoleW(error, line.data(), DWORD(line.size()), &written, nullptr);
+        WriteConsoleW(error, line, DWORD(lstrlenW(line)), &written, nullptr);
     } else {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0, nullptr, nullptr);
-        std::string bytes(size_t(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, line.data(), int(line.size()), bytes.data(), size, nullptr, nullptr);
-        WriteFile(error, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        static char bytes[4 * sizeof line];
+        const int size = WideCharToMultiByte(CP_UTF8, 0, line, -1, bytes, sizeof bytes, nullptr, nullptr);
+        if (size > 1)
+            WriteFile(error, bytes, DWORD(size - 1), &written, nullptr);
     }
     return 1;
 }
 
-// The system's text for an error code.
-std::wstring systemText(DWORD code)
-{
-    wchar_t *text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    std::wstring result = text ? text : L"error " + std::to_wstring(code);
-    LocalFree(text);
-    while (!result.empty() && (result.back() == L'\n' || result.back() == L'\r' || result.back() == L' '))
-        result.pop_back();
-    return result;
-}
-
-// This program's own path, however long.
-std::wstring ownPath()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 // The command line after the program's name, as it was typed. The name ends as the system reads it:
 // at the closing quote when it starts with one, else at the first space or tab.
-std::wstring argumentsOf(const wchar_t *commandLine)
+const wchar_t *argumentsOf(const wchar_t *line)
 {
-    const wchar_t *p = commandLine;
-    if (*p == L'"') {
-        ++p;
-        while (*p && *p != L'"')
-            ++p;
-        if (*p)
-            ++p;
-    } else {
-        while (*p && *p != L' ' && *p != L'\t')
-            ++p;
+    if (*line == L'"') {
+        ++line;
+        while (*line && *line != L'"')
+            ++line;
+        return *line ? line + 1 : line;
     }
-    return p;
+    while (*line && *line != L' ' && *line != L'\t')
+        ++line;
+    return line;
 }
 
 } // namespace
 
 int main()
 {
-    std::wstring program = ownPath();
-    const size_t folder = program.find_last_of(L"\\/");
-    if (program.empty() || folder == std::wstring::npos)
-        return failed(L"cannot find its own folder: " + systemText(GetLastError()));
-    program.resize(folder + 1);
-    program += L"Settings.exe";
+    // Settings.exe in this program's own folder.
+    const DWORD length = GetModuleFileNameW(nullptr, program, longest);
+    if (length == 0 || length >= longest)
+        return failed(L"cannot find its own folder");
+    wchar_t *name = program + length;
+    while (name > program && name[-1] != L'\\' && name[-1] != L'/')
+        --name;
+    const wchar_t exe[] = L"Settings.exe";
+    if (name + sizeof exe / sizeof *exe > program + longest)
+        return failed(L"cannot find its own folder");
+    lstrcpyW(name, exe);
 
     // The program's name quoted, whatever folder it is in; the arguments exactly as typed.
-    std::wstring commandLine = L"\"" + program + L"\"" + argumentsOf(GetCommandLineW());
+    const wchar_t *arguments = argumentsOf(GetCommandLineW());
+    if (lstrlenW(program) + lstrlenW(arguments) + 3 >= int(sizeof commandLine / sizeof *commandLine))
+        return failed(L"the command line is too long");
+    lstrcpyW(commandLine, L"\"");
+    lstrcatW(commandLine, program);
+    lstrcatW(commandLine, L"\"");
+    lstrcatW(commandLine, arguments);
 
     // The standard handles go to the program as they are: the console, or the file or pipe they
     // were redirected to.
@@ -99,18 +93,18 @@ int main()
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+    const HANDLE handles[] = {startup.hStdInput, startup.hStdOutput, startup.hStdError};
+    for (const HANDLE handle : handles)
         if (handle && handle != INVALID_HANDLE_VALUE)
             SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return failed(L"cannot start " + program + L": " + systemText(GetLastError()));
+    if (!CreateProcessW(program, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+        return failed(program);
     CloseHandle(process.hThread);
     // Ctrl+C and Ctrl+Break go to the program, which shares the console while it writes to it; the
     // launcher waits for its end whatever the console says, so that the prompt never comes back
-    // before the program's output.
+    // before the program's output. (Set only now: the setting is inherited.)
     SetConsoleCtrlHandler(nullptr, TRUE);
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 1;
