@@ -22,8 +22,9 @@ QString platformHelp()
                                                "At a command prompt, \"Settings\" runs Settings.com, which runs Settings.exe in\n"
                                                "the prompt's console and waits for it: the prompt gets its output and its exit\n"
                                                "code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it\n"
-                                               "opens the guide and waits until it is closed. Arguments are read in Unicode. The console shows\n"
-                                               "every character; output redirected to a file or a pipe is UTF-8.\n"));
+                                               "opens the guide and waits until it is closed. Arguments are read in Unicode.\n"
+                                               "The console shows every character; output redirected to a file or a pipe is\n"
+                                               "UTF-8.\n"));
 }
 
 const char *paintingPlatform() { return "windows"; }
