@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <windows.h>
 #include <shellapi.h>
 
@@ -11,17 +12,22 @@ namespace app {
 QStringList programArguments(int argc, char **argv)
 {
     // The C runtime's argv is the command line read in the ANSI code page: a character that it does
-    // not hold (Ł in Western Europe, all of Cyrillic there) comes out as another one or as '?'. Each
-    // argument of argv is the one of the C runtime's at the same place as its Unicode twin.
+    // not hold (Ł in Western Europe, all of Cyrillic there) comes out as another one or as '?'. The
+    // system's Unicode command line holds the same arguments in the same order; a caller may have
+    // left some out (or made its own, which stay as they are), so each argument is found by its text
+    // among the C runtime's, after the one found before it.
     int count = 0;
     wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    const bool twins = wide && count == __argc && __argv;
+    const bool twins = wide && __argv && count == __argc;
     QStringList arguments;
+    int next = 0;
     for (int i = 0; i < argc; ++i) {
         int index = -1;
-        for (int j = 0; twins && j < count && index < 0; ++j)
-            if (__argv[j] == argv[i])
+        for (int j = next; twins && j < count && index < 0; ++j)
+            if (std::strcmp(__argv[j], argv[i]) == 0)
                 index = j;
+        if (index >= 0)
+            next = index + 1;
         arguments.append(index >= 0 ? QString::fromWCharArray(wide[index]) : QString::fromLocal8Bit(argv[i]));
     }
     LocalFree(wide);

@@ -48,7 +48,7 @@ ok "the installed program starts with its main window and File, Exit ends it wit
 
 card=$(mktemp -d "${TMPDIR:-/tmp}/settings-installed-card.XXXXXX")
 trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; rm -rf "$card"' EXIT
-out=$(LANG=en_US.UTF-8 timeout 120 "$run" "C:\\Program Files\\$product\\Settings.com" --card "Z:${card//\//\\}\\card.pdf" \
+out=$(LANG=C.UTF-8 timeout 120 "$run" "C:\\Program Files\\$product\\Settings.com" --card "Z:${card//\//\\}\\card.pdf" \
   "${card_channels[@]}" 2>&1)
 status=$?
 [ "$status" -eq 0 ] || fail "the installed Settings.com --card ended with $status: $out"

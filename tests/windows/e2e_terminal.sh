@@ -20,8 +20,9 @@ zip=$(ls "$build"/*-windows-x64.zip 2>/dev/null | head -n 1)
 command -v pdftotext >/dev/null || fail "pdftotext is missing (tools/setup-deps.sh installs it)"
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
 export WINEPATH= # only the program's own folder, as on a user's machine
-# English in a Western European code page (1252), where Ł and Cyrillic have no place.
-export LANG=en_US.UTF-8 LC_ALL=
+# English in a Western European code page (Wine gives 1252 for C.UTF-8), where Ł and Cyrillic have
+# no place; the Unix side in UTF-8, so that Wine hands the Unicode arguments on as they are.
+export LANG=C.UTF-8 LC_ALL=
 unset LANGUAGE LC_MESSAGES LC_CTYPE
 passed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }

@@ -7,7 +7,7 @@ card_channels=(--channel "B=rs485 two wire mode" --channel "C=RS 485 Four Wire M
 # What the card says, per language: the product's name, then each channel's letter and mode, and
 # each mode's sentence.
 card_text_en=(
-  "USB-PELLIX4" "JUMPERCARD"
+  "USB-PELLIX4" "Jumper Card"
   "Channel A: RS 232 Mode" "Channel B: RS 485 Two Wire Mode" "Channel C: RS 485 Four Wire Mode-TERM"
   "Channel D: Channel Disabled"
   "RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side."
@@ -16,7 +16,7 @@ card_text_en=(
   "Channel Disabled: all two-pin jumpers open, mode jumper open."
 )
 card_text_de=(
-  "USB-PELLIX4" "JUMPERCARD"
+  "USB-PELLIX4" "Jumper-Karte"
   "Kanal A: RS 232 Modus" "Kanal B: RS 485 Zweidraht-Modus" "Kanal C: RS 485 Vierdraht-Modus-TERM"
   "Kanal D: Kanal abgeschaltet"
   "RS 232 Modus: alle zweipoligen Jumper offen, Betriebsart-Jumper auf Seite 232."
