@@ -27,12 +27,13 @@ card_text_de=(
 
 # check_card PDF LANGUAGE: fails unless PDF is a card whose text (pdftotext) holds every text of
 # card_text_LANGUAGE. The sentences wrap beside their blocks: compared with the spaces and line
-# ends left out.
+# ends left out; the font's ligatures (German "offen" is set with "ﬀ") as their letters.
 check_card() {
   local pdf=$1 text expected
   local -n wanted="card_text_$2"
   [ -s "$pdf" ] || fail "no card at $pdf"
-  text=$(pdftotext -raw "$pdf" - 2>/dev/null | tr -d ' \n') || fail "pdftotext could not read $pdf"
+  text=$(pdftotext -raw "$pdf" - 2>/dev/null | tr -d ' \n' | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g') ||
+    fail "pdftotext could not read $pdf"
   [ -n "$text" ] || fail "the card $pdf holds no text"
   for expected in "${wanted[@]}"; do
     [[ $text == *"${expected// /}"* ]] || fail "the card's text lacks \"$expected\": $(pdftotext -raw "$pdf" - | head -c 600)"
