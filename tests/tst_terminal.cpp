@@ -136,17 +136,27 @@ private slots:
         QCOMPARE(lines.value(0), sentence);
         QCOMPARE(lines.value(1), QString());
 
+        // The plain drawing for LANG=C; on Windows, whose output shows any character (a console
+        // through WriteConsoleW, UTF-8 elsewhere), the box-drawing characters whatever LANG says.
+#ifdef Q_OS_WIN
+        const bool boxes = true;
+#else
+        const bool boxes = false;
+#endif
+        const auto drawn = [&](QString plain) {
+            return boxes ? plain.replace(QLatin1Char('o'), QChar(0x25CF)).replace(QLatin1Char('='), QChar(0x2501)) : plain;
+        };
         const QStringList rows{"485TX", "485RX", "TERM", "TxRx+", "TxRx-"};
         const auto twoPin = [&](int i) {
             const bool on = closed.at(i) == QLatin1Char('1');
             return QStringLiteral("  %1  %2  %3")
                 .arg(rows.at(i), -5)
-                .arg(on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   "), on ? QStringLiteral("closed") : QStringLiteral("open"));
+                .arg(drawn(on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   ")), on ? QStringLiteral("closed") : QStringLiteral("open"));
         };
         // Upright: pins 232 | common | 422/485 from left to right.
-        const QString upright = shunt == QLatin1Char('L')   ? QStringLiteral("o==o  o")
-                                : shunt == QLatin1Char('R') ? QStringLiteral("o  o==o")
-                                                            : QStringLiteral("o  o  o");
+        const QString upright = drawn(shunt == QLatin1Char('L')   ? QStringLiteral("o==o  o")
+                                      : shunt == QLatin1Char('R') ? QStringLiteral("o  o==o")
+                                                                  : QStringLiteral("o  o  o"));
         QString turned = upright;
         std::reverse(turned.begin(), turned.end());
         const QString side = shunt == QLatin1Char('L')   ? QStringLiteral("232 side")
