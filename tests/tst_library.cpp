@@ -5,19 +5,26 @@
 #include <QDir>
 #include <QtTest>
 
-#include <cmath>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 namespace {
 
-const QString StandIn = QStringLiteral(DRIVERLIBS_DIR "/complete/ZOZIVO.dll");
+const QString StandIn = QFileInfo(QStringLiteral(DRIVERLIBS_DIR "/complete/ZOZIVO.dll")).absoluteFilePath();
 
 bool isMapped(const QString &path)
 {
+#ifdef Q_OS_WIN
+    return GetModuleHandleW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16())) != nullptr;
+#else
     void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
     if (handle)
         dlclose(handle);
     return handle != nullptr;
+#endif
 }
 
 } // namespace
@@ -26,14 +33,24 @@ class TestLibrary : public QObject
 {
     Q_OBJECT
 private slots:
+    // A system library, found where the platform keeps them.
     void loadsByBareNameAndResolvesEntryPoints()
     {
+#ifdef Q_OS_WIN
+        void *kernel = tk::loadLibrary(QStringLiteral("kernel32.dll"));
+        QVERIFY(kernel);
+        const auto length = reinterpret_cast<int(WINAPI *)(LPCSTR)>(tk::resolveSymbol(kernel, "lstrlenA"));
+        QVERIFY(length);
+        QCOMPARE(length("four"), 4);
+        QVERIFY(!tk::resolveSymbol(kernel, "NoSuchEntryPoint"));
+#else
         void *math = tk::loadLibrary(QStringLiteral("libm.so.6"));
         QVERIFY(math);
         const auto cosine = reinterpret_cast<double (*)(double)>(tk::resolveSymbol(math, "cos"));
         QVERIFY(cosine);
         QCOMPARE(cosine(0.0), 1.0);
         QVERIFY(!tk::resolveSymbol(math, "NoSuchEntryPoint"));
+#endif
     }
 
     void unknownLibraryGivesNoHandle()
@@ -54,6 +71,13 @@ private slots:
         QTest::newRow("relative to the current directory") << dir << QStringLiteral("./ZOZIVO.dll");
         QTest::newRow("relative subdirectory") << QFileInfo(dir).absolutePath()
                                                << QStringLiteral("complete/ZOZIVO.dll");
+#ifdef Q_OS_WIN
+        QTest::newRow("absolute path with backslashes") << QDir::currentPath() << QDir::toNativeSeparators(StandIn);
+        QTest::newRow("relative subdirectory with a backslash")
+            << QFileInfo(dir).absolutePath() << QStringLiteral("complete\\ZOZIVO.dll");
+        // "Z:ZOZIVO.dll" is the file in the current directory of drive Z:.
+        QTest::newRow("relative to a drive's current directory") << dir << dir.left(2) + QStringLiteral("ZOZIVO.dll");
+#endif
     }
 
     void namesWithADirectoryAreRefused()

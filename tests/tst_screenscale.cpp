@@ -334,7 +334,55 @@ private slots:
                                               QString::fromUtf8(variable("WAYLAND_DISPLAY")),
                                               QString::fromUtf8(variable("QT_QPA_PLATFORM"))};
         const QString platform = app::startingPlatform(arguments, display);
+#ifdef Q_OS_WIN
+        if (platform.isEmpty() && !xResources.isEmpty())
+            QSKIP("without a platform named, Windows starts its own, which has no X resources");
+#endif
         QCOMPARE(tk::expectedDevicePixelRatio(platform, variable, [&] { return xResources; }), expected);
+    }
+
+    // On Windows the ratio is the DPI that Windows gives a program of the awareness that Qt takes
+    // (by default, or as the windows platform's dpiawareness option says), over 96. Here the system's
+    // DPI is 144 and the primary monitor's 192, so the answer shows which one was asked for.
+    void expectedRatioOnWindows_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value, or an argument of the program
+        QTest::addColumn<qreal>("expected");
+        const QString windows = QStringLiteral("QT_QPA_PLATFORM=windows");
+        QTest::newRow("Qt's awareness: the monitor's DPI") << QStringList{windows} << 2.0;
+        QTest::newRow("aware of the system's DPI") << QStringList{"QT_QPA_PLATFORM=windows:dpiawareness=1"} << 1.5;
+        QTest::newRow("aware of each monitor's DPI, as an argument")
+            << QStringList{"-platform=windows:fontengine=freetype,dpiawareness=2"} << 2.0;
+        QTest::newRow("not aware: Windows enlarges the windows, Qt sees 96 DPI")
+            << QStringList{"-platform=windows:dpiawareness=0"} << 1.0;
+        QTest::newRow("an awareness Qt does not know: its default")
+            << QStringList{"QT_QPA_PLATFORM=windows:dpiawareness=7"} << 2.0;
+        QTest::newRow("times QT_SCALE_FACTOR") << QStringList{windows, "QT_SCALE_FACTOR=1.5"} << 3.0;
+        QTest::newRow("scaling off") << QStringList{windows, "QT_ENABLE_HIGHDPI_SCALING=0"} << 1.0;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS first") << QStringList{windows, "QT_SCREEN_SCALE_FACTORS=1.25"} << 1.25;
+        QTest::newRow("rounded down") << QStringList{"QT_QPA_PLATFORM=windows:dpiawareness=1",
+                                                     "QT_SCALE_FACTOR_ROUNDING_POLICY=Floor"} << 1.0;
+        QTest::newRow("another platform does not ask Windows") << QStringList{"QT_QPA_PLATFORM=offscreen"} << 1.0;
+    }
+
+    void expectedRatioOnWindows()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(qreal, expected);
+        QStringList arguments{QStringLiteral("Settings")};
+        const auto variable = [&](const char *name) {
+            for (const QString &entry : environment)
+                if (!entry.startsWith(QLatin1Char('-')) && entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+                    return entry.section(QLatin1Char('='), 1).toUtf8();
+            return QByteArray();
+        };
+        for (const QString &entry : environment)
+            if (entry.startsWith(QLatin1Char('-')))
+                arguments << entry;
+        const QString platform =
+            app::startingPlatform(arguments, {QString(), QString(), QString::fromUtf8(variable("QT_QPA_PLATFORM"))});
+        const auto windowsDpi = [](int awareness) { return awareness == 1 ? 144 : 192; };
+        QCOMPARE(tk::expectedDevicePixelRatio(platform, variable, [] { return QByteArray(); }, windowsDpi), expected);
     }
 
     // The description's photograph is decoded ahead, on another thread, in the variant for the

@@ -36,7 +36,8 @@ if [ "${1:-}" = windows ]; then
   # NSIS, the suites and the program run under Wine with Wine's own fonts; qt6-base-dev-tools gives
   # the host's moc, rcc and uic that the Qt for Windows builds with
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
-    wine wine64 fonts-wine qt6-base-dev-tools xz-utils)
+    wine wine64 fonts-wine qt6-base-dev-tools xz-utils
+    gcc-mingw-w64-i686-posix) # a 32-bit stand-in of the driver library, which the 64-bit program refuses
 fi
 if [ "${1:-}" = bench ]; then
   packages+=(feh) # ImageMagick's display is there already (imagemagick)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QResource>
 
@@ -16,6 +17,16 @@
 #include <vector>
 
 namespace {
+// Which variant of a picture is decoded, and where: ahead on a worker, or by the load itself. Off
+// unless asked for (QT_LOGGING_RULES="tk.picture.decode=true"); the checks of the program read it.
+Q_LOGGING_CATEGORY(lcDecode, "tk.picture.decode", QtWarningMsg)
+
+QString describe(const TPictureFile &file, int variant)
+{
+    const QString name = file.name.isEmpty() ? QStringLiteral("a picture") : file.name;
+    return variant == 1 ? name : TPictureFile::TwinName(name, variant);
+}
+
 QList<TPicture::Format> &formats()
 {
     static QList<TPicture::Format> list;
@@ -162,6 +173,7 @@ void TPicture::DecodeAhead(const TPictureFile &file, const std::function<qreal()
                     }
                 }
                 const int v = VariantFor(ratio, file.twins.keys());
+                qCDebug(lcDecode, "decoding ahead: %s (ratio guessed %g)", qPrintable(describe(file, v)), ratio);
                 chosen.set_value(v);
                 return Decode(v == 1 ? file.data : file.twins.value(v));
             });
@@ -182,6 +194,8 @@ void TPicture::decodeVariant()
         const QByteArray data = variant == 1 ? m_file.data : m_file.twins.value(variant);
         try {
             std::future<QImage> ahead = takeDecodeAhead(data);
+            if (!ahead.valid())
+                qCDebug(lcDecode, "decoding in the load: %s (ratio %g)", qPrintable(describe(m_file, variant)), m_ratio);
             image = ahead.valid() ? ahead.get() : Decode(data);
             break;
         } catch (const tk::Error &e) {

@@ -4,6 +4,9 @@
 #include <QFile>
 
 #ifdef _WIN32
+#include <QDir>
+#include <algorithm>
+#include <vector>
 #include <windows.h>
 #else
 #include <QByteArrayList>
@@ -30,7 +33,52 @@ bool isBareFileName(const QString &fileName)
     return true;
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The system's own text for an error code, on one line, with the file in place of its "%1".
+QString systemErrorText(DWORD code, const QString &file)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    QString text = length ? QString::fromWCharArray(buffer, int(length)).simplified() : QString();
+    LocalFree(buffer);
+    if (text.isEmpty())
+        text = QStringLiteral("no text for this error");
+    return text.replace(QLatin1String("%1"), file);
+}
+
+// A path that a Windows function fills, asked again with a larger buffer while it does not fit.
+template <class Ask> QString windowsPath(Ask ask)
+{
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = ask(buffer.data(), DWORD(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size())
+            return QDir::fromNativeSeparators(QString::fromWCharArray(buffer.data(), int(length)));
+        buffer.resize(std::max<size_t>(length + 1, buffer.size() * 2));
+    }
+}
+
+// The file of this name in the directories that LOAD_LIBRARY_SEARCH_DEFAULT_DIRS searches, in its
+// order (the program's folder, then the system folder; the program adds no folders of its own); empty
+// when none holds one.
+QString fileInDefaultDirectories(const QString &fileName)
+{
+    const QString program = windowsPath([](wchar_t *b, DWORD n) { return GetModuleFileNameW(nullptr, b, n); });
+    const QString system = windowsPath([](wchar_t *b, DWORD n) { return GetSystemDirectoryW(b, n); });
+    for (const QString &dir : {program.left(program.lastIndexOf(QLatin1Char('/'))), system}) {
+        if (dir.isEmpty())
+            continue;
+        const QString path = dir + QLatin1Char('/') + fileName;
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+#else
 // The directories the dynamic loader walks for a bare name asked for by this program, in its order:
 // the program's run paths, LD_LIBRARY_PATH as the loader read it at start-up and the system
 // directories (on a multiarch system /lib/<triplet>, /usr/lib/<triplet>, /lib, /usr/lib). An empty
@@ -83,7 +131,17 @@ void *loadLibrary(const QString &fileName)
     const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     HMODULE module = LoadLibraryExW(reinterpret_cast<LPCWSTR>(fileName.utf16()), nullptr,
                                     LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    const DWORD error = module ? ERROR_SUCCESS : GetLastError();
     SetErrorMode(oldMode);
+    // A library that is there and cannot be loaded (another architecture, not a library at all, a
+    // library it needs missing) is as absent as none for the user; the reason goes to the program's
+    // debug output, where a support person finds it. A library that is nowhere is no fault.
+    if (!module) {
+        const QString file = fileInDefaultDirectories(fileName);
+        if (!file.isEmpty())
+            qWarning("%s cannot be loaded (error %lu): %s", qPrintable(QDir::toNativeSeparators(file)),
+                     static_cast<unsigned long>(error), qPrintable(systemErrorText(error, QDir::toNativeSeparators(file))));
+    }
     return reinterpret_cast<void *>(module);
 #else
     // A name without a slash makes the dynamic loader search its own path (run paths, LD_LIBRARY_PATH,

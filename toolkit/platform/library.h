@@ -2,9 +2,12 @@
 // Loading a dynamic library by its file name and finding its entry points by their export names.
 // A library is looked for only where the platform looks for libraries (on Linux the dynamic loader's
 // search path, on Windows the application's directory, the system directory and directories added
-// for the process), never in the current directory: on Linux, when the loader's path holds an empty
-// or relative element (which the loader resolves against the current directory), only its absolute
-// directories are tried, by full path. Nothing is reported to the user on failure.
+// for the process, not the folders of PATH), never in the current directory: on Linux, when the
+// loader's path holds an empty or relative element (which the loader resolves against the current
+// directory), only its absolute directories are tried, by full path. Nothing is reported to the user
+// on failure; on Windows, a library that lies in one of those directories and cannot be loaded
+// (another architecture, not a library) is named with the system's reason in the debug output
+// (qWarning).
 #pragma once
 
 #include <QString>

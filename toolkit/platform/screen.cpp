@@ -81,11 +81,13 @@ void prepareDevicePixelRatioGuess() { windowsystem::prepareConnections(); }
 
 qreal expectedDevicePixelRatio(const QString &platform)
 {
-    return expectedDevicePixelRatio(platform, [](const char *name) { return qgetenv(name); }, windowsystem::resources);
+    return expectedDevicePixelRatio(platform, [](const char *name) { return qgetenv(name); }, windowsystem::resources,
+                                    windowsystem::primaryMonitorDpi);
 }
 
 qreal expectedDevicePixelRatio(const QString &platform, const std::function<QByteArray(const char *)> &environment,
-                               const std::function<QByteArray()> &xResources)
+                               const std::function<QByteArray()> &xResources,
+                               const std::function<int(int)> &windowsDpi)
 {
     std::optional<double> screen;
     // "1.5;2" or "HDMI-1=2;DP-1=1": the first screen's.
@@ -100,7 +102,28 @@ qreal expectedDevicePixelRatio(const QString &platform, const std::function<QByt
         if (first.isEmpty())
             first = environment("QT_QPA_PLATFORM").split(';').first().trimmed();
         if (first.isEmpty())
+#ifdef Q_OS_WIN
+            first = "windows";
+#else
             first = environment("XDG_SESSION_TYPE") == "wayland" ? "wayland" : "xcb";
+#endif
+        if (first.startsWith("windows")) {
+            // "windows:dpiawareness=0,..." : Qt's awareness, 0 for a program that is not aware, whose
+            // windows Windows enlarges itself while Qt sees 96 DPI.
+            int awareness = -1;
+            if (first.contains(':'))
+                for (const QByteArray &option : first.mid(first.indexOf(':') + 1).split(','))
+                    if (option.startsWith("dpiawareness=")) {
+                        bool ok = false;
+                        const int value = option.mid(13).toInt(&ok);
+                        if (ok && value >= 0 && value <= 2)
+                            awareness = value;
+                    }
+            if (awareness == 0)
+                screen = 1.0;
+            else if (const int dpi = windowsDpi ? windowsDpi(awareness) : 0; dpi > 0)
+                screen = dpi / 96.0;
+        }
         if (first.startsWith("xcb")) {
             for (const QByteArray &line : xResources().split('\n'))
                 if (line.startsWith("Xft.dpi:"))

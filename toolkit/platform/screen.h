@@ -54,17 +54,22 @@ void setWindowPlacesKnownOverride(std::optional<bool> known);
 // The device pixel ratio that Qt is going to give the primary screen, as far as the environment
 // announces it before the application exists: QT_SCALE_FACTOR times the screen's factor, which is
 // the first of QT_SCREEN_SCALE_FACTORS, else (unless QT_ENABLE_HIGHDPI_SCALING is 0) on X11 the
-// Xft.dpi resource over 96 and elsewhere GDK_SCALE, rounded as QT_SCALE_FACTOR_ROUNDING_POLICY says.
+// Xft.dpi resource over 96, on Windows the primary monitor's DPI over 96 as Windows gives it to a
+// program of the awareness Qt takes (1 when the platform's option dpiawareness=0 makes the program
+// unaware), and elsewhere GDK_SCALE, rounded as QT_SCALE_FACTOR_ROUNDING_POLICY says.
 // platform is the one the program hands Qt (a list such as "xcb;wayland" starts with its first);
-// empty, the one Qt picks by itself (QT_QPA_PLATFORM, else by the session type). A guess: the screen
-// may say otherwise once it is known. Safe on any thread once prepareDevicePixelRatioGuess has run:
-// the guess opens its own connection to the X server while the application object opens Qt's.
+// empty, the one Qt picks by itself (QT_QPA_PLATFORM, else on Windows "windows", elsewhere by the
+// session type). A guess: the screen may say otherwise once it is known. Safe on any thread once
+// prepareDevicePixelRatioGuess has run: the guess opens its own connection to the X server while the
+// application object opens Qt's.
 qreal expectedDevicePixelRatio(const QString &platform = {});
 // Readies the guess for another thread; call on the main thread before handing the guess to one.
 void prepareDevicePixelRatioGuess();
-// The same from the given environment variables and X resources (RESOURCE_MANAGER's text, asked
-// for only when the platform is X11).
+// The same from the given environment variables, X resources (RESOURCE_MANAGER's text, asked
+// for only when the platform is X11) and Windows' DPI for a program of the awareness given (asked
+// for only when the platform is Windows; 0 for none).
 qreal expectedDevicePixelRatio(const QString &platform, const std::function<QByteArray(const char *)> &environment,
-                               const std::function<QByteArray()> &xResources);
+                               const std::function<QByteArray()> &xResources,
+                               const std::function<int(int awareness)> &windowsDpi = {});
 
 } // namespace tk

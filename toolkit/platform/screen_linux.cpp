@@ -44,6 +44,8 @@ QByteArray resources()
 
 void prepareConnections() { XauFileName(); }
 
+int primaryMonitorDpi(int) { return 0; }
+
 // The pointer's buttons as the X server has them.
 bool buttonsHeld()
 {

@@ -15,6 +15,12 @@ QByteArray resources();
 // set up from two threads at once: libXau keeps the authority file's name in a buffer of its own,
 // made at the first call, and two first calls at the same moment both make one and lose one.
 void prepareConnections();
+// The DPI that Windows gives a program of the given DPI awareness for the primary monitor, asked
+// before the program has taken its own awareness (Qt takes it when the application object opens the
+// platform): awareness as Qt's "dpiawareness" option of the windows platform has it, 1 aware of the
+// system's DPI, 2 of each monitor's, -1 Qt's default (each monitor's). 0 where there is no such
+// setting (Linux) or Windows gives none.
+int primaryMonitorDpi(int awareness);
 // Whether the window system has a mouse button down that the program may not have seen pressed, as
 // while the window manager moves or resizes a window by its frame.
 bool buttonsHeld();
