@@ -48,14 +48,14 @@ QString usage()
                                            "  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;\n"
                                            "                      may be repeated. Channels not named take RS 232 Mode.\n"
                                            "\n"
-                                           "A mode NAME is any of --list-modes, in English or in the user's language;\n"
-                                           "case, spaces and dashes do not matter (\"rs485 two wire mode-term\"). These\n"
-                                           "options need no display. Wrong use ends with exit code 2, a file that cannot\n"
-                                           "be written with exit code 1.\n"
+                                           "A mode NAME is any of --list-modes, in English or in the user's language, or\n"
+                                           "the beginning of only one of them; case, spaces, dashes and the word \"Mode\"\n"
+                                           "do not matter (\"rs485 two wire-term\", \"rs422\"). These options need no\n"
+                                           "display. Wrong use ends with exit code 2, a file that cannot be written with\n"
+                                           "exit code 1.\n"
                                            "\n"))
                .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary))
            + platformHelp(); // Qt's options and the window system: each platform's own
-
 }
 
 // Qt's parser words its errors before the application object, and with it the catalogue, exists:
@@ -110,6 +110,11 @@ QString terminalOptions(const QCommandLineParser &parser, const QCommandLineOpti
 
 } // namespace
 
+QString helpPointer()
+{
+    return text(QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help' for more information.\n")).arg(QLatin1String(identity::executable));
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -146,7 +151,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return command;
     };
     if (!error.isEmpty())
-        return told(CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + usage());
+        return told(CommandLine::Error, QStringLiteral("%1: %2\n").arg(QLatin1String(identity::executable), error) + helpPointer());
     if (parser.isSet(help))
         return told(CommandLine::Help, usage());
     if (parser.isSet(version))
@@ -175,6 +180,8 @@ std::optional<std::pair<QString, QString>> joinedQtOption(const QString &argumen
 
 } // namespace
 
+// Qt reads its options with a value only as two arguments: -platform=NAME, as a user may type it,
+// is handed on as -platform NAME (and so for each of Qt's options with a value).
 QStringList qtArguments(const QStringList &arguments)
 {
     QStringList result;

@@ -15,7 +15,7 @@ struct CommandLine
     // ListModes, Mode and Card are the terminal's: they need no display and start no window.
     enum Action { Run, Help, Version, Error, ListModes, Mode, Card };
     Action action = Run;
-    // Help, Version: the text for standard output. Error: the error line, then the usage.
+    // Help, Version: the text for standard output. Error: the error line, then helpPointer().
     QString text;
     // Mode: the mode's name as given. Card: the file to write.
     QString mode;
@@ -29,8 +29,12 @@ struct CommandLine
 // system (-platform, -display, -style, ...) are accepted, with their value as the next argument or
 // after '=', and left to the application object; anything else, arguments without a dash included,
 // is an error, and so is more than one terminal action, a --channel without --card, or a channel
-// other than A to D. Mode names are checked when they are used (runTerminal).
+// other than A to D. Mode names are checked when they are used (runTerminal), and so is a channel
+// given twice.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The line that ends every wrong use: it points at --help, rather than printing all of it.
+QString helpPointer();
 
 // The arguments as Qt reads them: Qt takes its options with a value only as two arguments
 // (-platform offscreen), so a value given after '=' (-platform=offscreen, --style=fusion) becomes an

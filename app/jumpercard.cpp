@@ -102,15 +102,6 @@ SetupCtrls::TOrientationType orientationOf(const QJsonObject &properties)
     return SetupCtrls::otUp;
 }
 
-QString normalised(const QString &name)
-{
-    QString out;
-    for (const QChar c : name)
-        if (!c.isSpace() && c.category() != QChar::Punctuation_Dash)
-            out.append(c);
-    return out.toCaseFolded();
-}
-
 JumperDrawing::Shapes shapesOf(const DeclaredJumper &jumper, const Pattern &pattern)
 {
     const QSize upright = JumperDrawing::workSize(jumper.place.size(), jumper.orientation);
@@ -215,21 +206,29 @@ Guide readGuide(const QString &description)
     return guide;
 }
 
-int findMode(const Guide &guide, const QString &name)
-{
-    const QString wanted = normalised(name);
-    if (wanted.isEmpty())
-        return -1;
-    for (int row = 0; row < ModeCount && row < guide.modes.size(); ++row)
-        if (normalised(guide.modes.at(row)) == wanted || normalised(guide.sourceModes.at(row)) == wanted)
-            return row;
-    return -1;
-}
-
 QString sentence(const Guide &guide, int mode)
 {
     return modeSentence(guide.modes.value(mode), ModeTable[size_t(mode)], guide.rowLabels);
 }
+
+namespace {
+
+// Whether a block's row labels stand right of its jumpers, as the popup has them beside its (A / B)
+// block, or left of them, as beside (C / D).
+bool rowLabelsRight(const Block &block)
+{
+    QList<QRect> places;
+    for (const DeclaredLabel &l : block.labels)
+        places.append(l.place);
+    for (const DeclaredJumper &j : block.jumpers) {
+        const int label = j.role == Mode ? -1 : tk::labelBeside(j.place, places);
+        if (label >= 0)
+            return places.at(label).center().x() > j.place.center().x();
+    }
+    return false;
+}
+
+} // namespace
 
 QString textDrawing(const Guide &guide, int mode, bool unicode)
 {
@@ -262,6 +261,7 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
         const Block &block = guide.blocks[size_t(set)];
         const int first = set == 1 ? 0 : 2;
         out += QStringLiteral("(%1 / %2)\n").arg(channelLetter(first), channelLetter(first + 1));
+        const bool labelsRight = rowLabelsRight(block);
         std::vector<DeclaredJumper> rows = block.jumpers;
         std::stable_sort(rows.begin(), rows.end(),
                          [](const DeclaredJumper &a, const DeclaredJumper &b) { return a.place.y() < b.place.y(); });
@@ -274,10 +274,9 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
             else
                 state = pattern.closed(j.role) ? text(QT_TRANSLATE_NOOP("JumperCard", "closed"))
                                                : text(QT_TRANSLATE_NOOP("JumperCard", "open"));
-            out += QStringLiteral("  %1  %2  %3\n")
-                       .arg(label, -labelWidth)
-                       .arg(pins(j), -pinWidth)
-                       .arg(state);
+            // The row label on the side where the popup shows it.
+            out += labelsRight ? QStringLiteral("  %1  %2  %3\n").arg(pins(j), -pinWidth).arg(label, -labelWidth).arg(state)
+                               : QStringLiteral("  %1  %2  %3\n").arg(label, -labelWidth).arg(pins(j), -pinWidth).arg(state);
         }
     }
     return out;

@@ -76,16 +76,13 @@ struct Guide
 // tk::Error that names it.
 Guide readGuide(const QString &description = QStringLiteral(":/mainwindow.json"));
 
-// The row of the mode that `name` names, in English or in the user's language, ignoring case, spaces
-// and dashes ("rs485 two wire mode-term"); -1 when none does.
-int findMode(const Guide &guide, const QString &name);
-
 // The sentence for a mode (channelmodes::modeSentence with the guide's names and labels).
 QString sentence(const Guide &guide, int mode);
 
 // The text drawing of both jumper blocks in a mode, as the popup draws them from top to bottom, a
-// jumper a line: its row label, its pins with the shunt, and its state. Box-drawing characters when
-// `unicode`, plain ASCII otherwise.
+// jumper a line: its pins with the shunt and its row label, the label on the side where the popup
+// shows it (right of the (A / B) block, left of the (C / D) block), then its state. Box-drawing
+// characters when `unicode`, plain ASCII otherwise.
 QString textDrawing(const Guide &guide, int mode, bool unicode);
 
 // The paper the user's locale uses: Letter where the US customary system is, else A4.

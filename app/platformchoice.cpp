@@ -17,7 +17,7 @@ QString startingPlatform(const QStringList &arguments, const DisplayEnvironment 
     QString chosen = qtOption(arguments, "platform");
     if (chosen.isNull())
         chosen = environment.platform;
-    return chosen.isEmpty() ? choosePlatform(arguments, environment) : chosen;
+    return chosen.isEmpty() ? platformWhenUserChoseNone(arguments, environment) : chosen;
 }
 
 } // namespace app

@@ -22,24 +22,25 @@ struct DisplayEnvironment
 
 // Empty when the window system that Qt is going to use has its display, or needs none (offscreen,
 // for example); otherwise the one line to tell the user. The platform is the last -platform
-// argument, else QT_QPA_PLATFORM, else the one choosePlatform() gives; -display names an X server as
-// DISPLAY does.
+// argument, else QT_QPA_PLATFORM, else the one platformWhenUserChoseNone() gives; -display names an
+// X server as DISPLAY does.
 QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &environment);
 
-// The platform for Qt when the user chose none (no -platform argument, QT_QPA_PLATFORM unset or
-// empty); empty when the user's choice stands or there is no display at all. The guide places its
-// own popups, which only X11 allows: an offered X server (DISPLAY or -display) is used, also inside
-// a Wayland session through its Xwayland, with Wayland as the fallback when that server cannot be
-// reached ("xcb;wayland"); with Wayland alone, Wayland. On Windows, always empty.
-QString choosePlatform(const QStringList &arguments, const DisplayEnvironment &environment);
+// The guide's own choice, the platform it hands to Qt when the user chose none (no -platform
+// argument, QT_QPA_PLATFORM unset or empty); empty when the user's choice stands or there is no
+// display at all. The guide places its own popups, which only X11 allows: an offered X server
+// (DISPLAY or -display) is used, also inside a Wayland session through its Xwayland, with Wayland as
+// the fallback when that server cannot be reached ("xcb;wayland"); with Wayland alone, Wayland. On
+// Windows, always empty.
+QString platformWhenUserChoseNone(const QStringList &arguments, const DisplayEnvironment &environment);
 
-// The platform that Qt is going to start: the user's choice, else choosePlatform()'s; empty when Qt
-// picks its own.
+// The platform that Qt is going to start, whoever chose it: the user's choice, else
+// platformWhenUserChoseNone()'s; empty when Qt picks its own.
 QString startingPlatform(const QStringList &arguments, const DisplayEnvironment &environment);
 
 // The one line for standard error when the guide runs on Wayland (platformName starting with
 // "wayland"), where the compositor places its windows and popups; empty otherwise. chosenByUser:
-// the platform came from -platform or QT_QPA_PLATFORM, not from choosePlatform().
+// the platform came from -platform or QT_QPA_PLATFORM, not from platformWhenUserChoseNone().
 QString waylandNotice(const QString &platformName, bool chosenByUser);
 
 // The end of --help: Qt's options and what the platform's window system and command line do (on

@@ -33,7 +33,7 @@ QtChoice qtChoice(const QStringList &arguments, const DisplayEnvironment &enviro
 
 } // namespace
 
-QString choosePlatform(const QStringList &arguments, const DisplayEnvironment &environment)
+QString platformWhenUserChoseNone(const QStringList &arguments, const DisplayEnvironment &environment)
 {
     const QtChoice choice = qtChoice(arguments, environment);
     if (!choice.platform.isEmpty())
@@ -48,7 +48,7 @@ QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &e
 {
     QtChoice choice = qtChoice(arguments, environment);
     if (choice.platform.isEmpty())
-        choice.platform = choosePlatform(arguments, environment);
+        choice.platform = platformWhenUserChoseNone(arguments, environment);
     const bool x11 = !choice.display.isEmpty();
     const bool wayland = !environment.waylandDisplay.isEmpty();
     if (choice.platform.isEmpty())

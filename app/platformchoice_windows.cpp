@@ -9,7 +9,7 @@ namespace app {
 
 QString missingDisplay(const QStringList &, const DisplayEnvironment &) { return {}; }
 
-QString choosePlatform(const QStringList &, const DisplayEnvironment &) { return {}; }
+QString platformWhenUserChoseNone(const QStringList &, const DisplayEnvironment &) { return {}; }
 
 QString waylandNotice(const QString &, bool) { return {}; }
 

@@ -4,6 +4,7 @@
 #include "app/appicon.h"
 #include "app/commandline.h"
 #include "app/console.h"
+#include "app/exitcode.h"
 #include "app/identity.h"
 #include "app/mainform.h"
 #include "app/platformchoice.h"
@@ -52,7 +53,7 @@ void windowSystemHandler(QtMsgType type, const QMessageLogContext &context, cons
     std::fprintf(stderr, "%s: the window system could not be opened (%s, %s).\n", identity::executable,
                  shown("DISPLAY").constData(), shown("WAYLAND_DISPLAY").constData());
     std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(ExitFailure);
 }
 
 } // namespace
@@ -82,20 +83,19 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     if (command.action != CommandLine::Run) {
         useStartingConsole();
         writeOutput(command.action == CommandLine::Error ? Output::Error : Output::Standard, command.text);
-        return command.action == CommandLine::Error ? 2 : 0;
+        return command.action == CommandLine::Error ? ExitWrongUse : ExitDone;
     }
     const DisplayEnvironment environment = DisplayEnvironment::current();
     const QString noDisplay = missingDisplay(arguments, environment);
     if (!noDisplay.isEmpty()) {
         useStartingConsole();
         writeOutput(Output::Error, noDisplay + QLatin1Char('\n'));
-        return 1;
+        return ExitFailure;
     }
-    // Qt reads its options only as two arguments: -platform=xcb is handed on as -platform xcb. The
-    // platform goes to Qt as a -platform argument, not into the environment, so that it reaches no
-    // other program.
+    // The platform goes to Qt as a -platform argument, not into the environment, so that it reaches
+    // no other program.
     QStringList forQt = qtArguments(arguments);
-    const QString chosen = choosePlatform(arguments, environment);
+    const QString chosen = platformWhenUserChoseNone(arguments, environment);
     if (!chosen.isEmpty() && !forQt.isEmpty()) {
         forQt.insert(1, QStringLiteral("-platform"));
         forQt.insert(2, chosen);
@@ -140,7 +140,7 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     } catch (const std::exception &e) {
         TPicture::DropDecodesAhead();
         application->ShowException(QString::fromUtf8(e.what()));
-        return 1;
+        return ExitFailure;
     }
     TPicture::DropDecodesAhead(); // any the window did not use
     application->setMainForm(form.get()); // only once construction, FormCreate included, is over

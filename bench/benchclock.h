@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What both start-up benchmarks measure and how they report it: the time from main() entry and the
-// peak resident set size, printed as one line "first_paint_ms=<x> peak_rss_kb=<y>". Header-only, so
-// that the baseline links nothing of the guide.
+// peak resident set size, printed as one line "first_paint_ms=<x> peak_rss_kb=<y>". A header, with
+// what the system is asked in benchclock_linux.cpp and benchclock_windows.cpp, compiled into each
+// benchmark, so that the baseline links nothing of the guide.
 #pragma once
 
 #include <QCoreApplication>
@@ -11,11 +12,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <malloc.h>
 #include <functional>
-#include <sys/resource.h>
-#include <ctime>
 
 namespace bench {
 
@@ -56,13 +53,16 @@ inline double msSinceMainEntry()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry()).count();
 }
 
-// Peak resident set size so far, in KiB (Linux reports ru_maxrss in KiB).
-inline long peakRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+// Peak resident set size so far, in KiB (on Windows the peak working set).
+long peakRssKb();
+
+// The processor time that the calling thread has used so far, in milliseconds.
+double threadCpuMs();
+
+// What the resident memory is made of at this moment, and the heap in use, on stderr (Linux: RssAnon,
+// RssFile, RssShmem and, with BENCH_SMAPS=<file>, /proc/self/smaps written there; Windows: the
+// working set and the private bytes).
+void memoryBreakdown();
 
 // An application-wide event filter that waits for the first paint event of the widget accepted by
 // `isTarget` that leaves the widget where it was (a paint event in which a control moves itself and
@@ -91,41 +91,10 @@ public:
     // paint, whatever else the machine runs (decodes ahead run on other threads).
     static void report(double ms)
     {
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld ui_cpu_ms=%.1f\n", ms, peakRssKb(),
-                    cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6);
+        std::printf("first_paint_ms=%.1f peak_rss_kb=%ld ui_cpu_ms=%.1f\n", ms, peakRssKb(), threadCpuMs());
         std::fflush(stdout);
         if (qEnvironmentVariableIntValue("BENCH_TRACE") != 0)
             memoryBreakdown();
-    }
-
-    // What the resident memory is made of at this moment, and the heap in use, on stderr.
-    static void memoryBreakdown()
-    {
-        if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, status))
-                if (std::strncmp(line, "Rss", 3) == 0 || std::strncmp(line, "VmHWM", 5) == 0)
-                    std::fputs(line, stderr);
-            std::fclose(status);
-        }
-        // With BENCH_SMAPS=<file>, the resident pages of every mapping, for comparing programs.
-        const QByteArray smaps = qgetenv("BENCH_SMAPS");
-        if (!smaps.isEmpty()) {
-            std::FILE *in = std::fopen("/proc/self/smaps", "r");
-            std::FILE *out = std::fopen(smaps.constData(), "w");
-            char line[512];
-            while (in && out && std::fgets(line, sizeof line, in))
-                std::fputs(line, out);
-            if (in)
-                std::fclose(in);
-            if (out)
-                std::fclose(out);
-        }
-        const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "heap: %zu KiB in use, %zu KiB in mapped blocks, %zu KiB free in the arenas\n",
-                     heap.uordblks / 1024, heap.hblkhd / 1024, heap.fordblks / 1024);
     }
 
 protected:

@@ -44,7 +44,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <time.h>
 #include <vector>
 
 namespace {
@@ -54,14 +53,6 @@ using Clock = std::chrono::steady_clock;
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// The processor time that the calling thread (the user-interface thread) has used so far.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // What must be painted for an action to count as shown: a widget (its own paint or a child's), or
@@ -98,7 +89,7 @@ protected:
         const QEvent::Type type = event->type();
         if (!m_deliveredKnown && event->spontaneous() && watched->isWindowType() && isAwaitedInput(type)) {
             m_delivered = Clock::now();
-            m_cpuAtDelivery = threadCpuMs();
+            m_cpuAtDelivery = bench::threadCpuMs();
             m_deliveredKnown = true;
         }
         if (!m_deliveredKnown)
@@ -196,7 +187,7 @@ private:
         m_armed = false;
         m_timeout.stop();
         std::printf("interaction=%s ms=%.2f cpu_ms=%.2f since_send_ms=%.2f\n", m_name, msBetween(m_delivered, last),
-                    threadCpuMs() - m_cpuAtDelivery, msBetween(m_sent, last));
+                    bench::threadCpuMs() - m_cpuAtDelivery, msBetween(m_sent, last));
         std::fflush(stdout);
         QTimer::singleShot(m_afterMs, this, m_then);
     }

@@ -13,6 +13,10 @@
 #
 #   bench/run.sh [N [REPEATS]]
 #   bench/run.sh onscreen [N]      only the measurement from outside
+#   bench/run.sh windows [N]       the Windows build's start-up under Wine instead: the guide's first
+#                                  paint against the bare baseline and the one with a menu bar, both
+#                                  cross-built (build-windows/, made by tests/windows/run.sh; or
+#                                  BENCH_WINDOWS_BUILD), in N alternating rounds
 #
 # Uses the X server in DISPLAY when one is set (it needs a window manager: the guide's main window
 # must really be maximised for the photograph to show), otherwise starts its own Xvfb (1280x1024x24)
@@ -20,31 +24,49 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup-deps.sh bench
-only_onscreen=false
+only_onscreen=false windows=false
 if [ "${1:-}" = onscreen ]; then
   only_onscreen=true
+  shift
+elif [ "${1:-}" = windows ]; then
+  windows=true
   shift
 fi
 runs=${1:-7}
 repeats=${2:-5}
 build=${BENCH_BUILD_DIR:-build}
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-build_log=$(mktemp)
-if ! cmake --build "$build" --target Settings settings-bench settings-interact bench-baseline bench-onscreen >"$build_log" 2>&1; then
-  cat "$build_log" >&2
+if $windows; then
+  build=$(cd "${BENCH_WINDOWS_BUILD:-build-windows}" && pwd)
+  [ -x "$build/wine-run.sh" ] || { echo "bench: no Windows build in $build (tests/windows/run.sh --build-only makes it)" >&2; exit 1; }
+  build_log=$(mktemp)
+  if ! cmake --build "$build" --target settings-bench bench-baseline >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    rm -f "$build_log"
+    exit 1
+  fi
   rm -f "$build_log"
-  exit 1
+  wine_run=$build/wine-run.sh
+  guide=$build/bench/settings-bench.exe
+  baseline=$build/bench/bench-baseline.exe
+else
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  build_log=$(mktemp)
+  if ! cmake --build "$build" --target Settings settings-bench settings-interact bench-baseline bench-onscreen >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    rm -f "$build_log"
+    exit 1
+  fi
+  rm -f "$build_log"
+  guide="$build/bench/settings-bench"
+  baseline="$build/bench/bench-baseline"
+  interact="$build/bench/settings-interact"
+  onscreen="$build/bench/bench-onscreen"
+  settings="$build/app/Settings"
+  photo=resources/board.jpg
 fi
-rm -f "$build_log"
-guide="$build/bench/settings-bench"
-baseline="$build/bench/bench-baseline"
-interact="$build/bench/settings-interact"
-onscreen="$build/bench/bench-onscreen"
-settings="$build/app/Settings"
-photo=resources/board.jpg
 
 cleanup() {
   kill ${openbox_pid:-} ${xserver_pid:-} 2>/dev/null || true
@@ -56,7 +78,7 @@ if [ -z "${DISPLAY:-}" ]; then
   xserver_start 1280x1024 /tmp/xvfb-bench.log || { echo "bench: the X server did not start" >&2; exit 1; }
   openbox_start /tmp/openbox-bench.log || { echo "bench: the window manager did not start" >&2; exit 1; }
 fi
-export QT_QPA_PLATFORM=xcb
+$windows || export QT_QPA_PLATFORM=xcb
 
 # One run of a program: its "first_paint_ms=<x> peak_rss_kb=<y>" line with " process_ms=<z>" added,
 # the whole process's time from exec to exit (perf stat, or the shell's clock without perf), or a
@@ -102,6 +124,48 @@ round_ratio() {
   local k
   for k in "${!num[@]}"; do ratio "${num[$k]}" "${den[$k]}"; echo; done | median
 }
+
+if $windows; then
+  # Under Wine, in the build's own prefix, with Qt's DLLs on the search path (wine-run.sh); the Wine
+  # server kept running between the runs (and for a minute after), as a Windows session is there
+  # before a program starts. (One already running for the prefix stays, and this start ends quietly.)
+  WINEPREFIX=$build/wineprefix wineserver -p60 2>/dev/null || true
+  for program in base menu guide; do # warm-up: the prefix, the file cache, fonts, the X server
+    case $program in
+      base) measure "$wine_run" "$baseline" >/dev/null ;;
+      menu) measure "$wine_run" "$baseline" --menu >/dev/null ;;
+      guide) measure "$wine_run" "$guide" >/dev/null ;;
+    esac
+  done
+  base_ms=() menu_ms=() guide_ms=() base_p=() menu_p=() guide_p=()
+  programs=(base menu guide)
+  for i in $(seq "$runs"); do
+    line="run $i"
+    # Each round starts with another program, so that none always runs right after the same one.
+    for k in "${!programs[@]}"; do
+      program=${programs[$(((k + i) % 3))]}
+      case $program in
+        base) r=$(measure "$wine_run" "$baseline"); base_ms+=("$(field first_paint_ms <<<"$r")") base_p+=("$(field process_ms <<<"$r")") ;;
+        menu) r=$(measure "$wine_run" "$baseline" --menu); menu_ms+=("$(field first_paint_ms <<<"$r")") menu_p+=("$(field process_ms <<<"$r")") ;;
+        guide) r=$(measure "$wine_run" "$guide"); guide_ms+=("$(field first_paint_ms <<<"$r")") guide_p+=("$(field process_ms <<<"$r")") ;;
+      esac
+      line+="  $program: $(field first_paint_ms <<<"$r") ms"
+    done
+    echo "$line (first paint, from main)"
+  done
+  echo
+  printf '%-44s %10s %12s %10s %10s %10s\n' "Windows build under Wine, medians of $runs" baseline "with a menu" guide "/baseline" "/menu"
+  wrow() { # label, goal text, the three arrays' names
+    local -n b=$3 m=$4 g=$5
+    printf '%-44s %10s %12s %10s %10s %10s   %s\n' "$1" "$(printf '%s\n' "${b[@]}" | median)" \
+      "$(printf '%s\n' "${m[@]}" | median)" "$(printf '%s\n' "${g[@]}" | median)" \
+      "$(round_ratio "$5" "$3")" "$(round_ratio "$5" "$4")" "$2"
+  }
+  wrow "first paint (ms from main)" "goal: /menu <= 1.05" base_ms menu_ms guide_ms
+  wrow "whole process under Wine, exec to exit (ms)" "" base_p menu_p guide_p
+  echo "(ratios: the median of each round's ratio)"
+  exit 0
+fi
 
 if ! $only_onscreen; then
   measure "$baseline" >/dev/null # warm-up: file cache, fonts, X server

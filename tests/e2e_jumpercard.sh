@@ -10,89 +10,29 @@
 # writes the job into a file; Escape closes the window and File, Exit still ends the program.
 set -uo pipefail
 source "$(dirname "$0")/lib_e2e.sh"
+source "$(dirname "$0")/lib_cups.sh"
 bin=$1
 places_bin=$(dirname "$bin")/../tests/card_places
 passed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
 
-for tool in cupsd lpadmin lpstat pdfinfo pdftotext pdfimages pdftoppm; do
-  command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || fail "$tool is missing (tools/setup-deps.sh installs it)"
+for tool in pdfinfo pdftotext pdfimages pdftoppm; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup-deps.sh installs it)"
 done
 [ -x "$places_bin" ] || fail "$places_bin is not built"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/jumpercard-e2e.XXXXXX")
-cupsd_pid='' settings_pid=''
+settings_pid=''
 cleanup() {
   [ -n "$settings_pid" ] && kill "$settings_pid" 2>/dev/null
-  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  cups_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# --- a private CUPS scheduler on a free loopback port -------------------------------------------
-mkdir -p "$work"/{cups,spool,tmp,cache,state,log,out,home}
-chmod 0755 "$work"
-chmod 0777 "$work/out" # the queue's backend runs as CUPS's unprivileged user
-# The queue's device: a backend of this test that copies each job it gets into the file its device
-# URI names (capture:/path). CUPS 2.4 leaves a job on a raw queue with a file: device processing
-# forever without writing it, so the scheduler gets a program folder of its own: CUPS's own filters
-# and helpers, and this backend.
-mkdir -p "$work/serverbin/backend"
-for part in filter daemon cgi-bin notifier monitor driver; do ln -s "/usr/lib/cups/$part" "$work/serverbin/$part"; done
-cat >"$work/serverbin/backend/capture" <<'BACKEND'
-#!/bin/sh
-[ $# -eq 0 ] && { echo 'direct capture "Unknown" "Job capture"'; exit 0; }
-out=${DEVICE_URI#capture:}
-if [ $# -ge 6 ]; then cat "$6" >"$out.part"; else cat >"$out.part"; fi && mv "$out.part" "$out"
-BACKEND
-chmod 0755 "$work/serverbin/backend/capture"
-port=''
-for _ in $(seq 50); do
-  candidate=$((20000 + RANDOM % 20000))
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
-done
-[ -n "$port" ] || fail "no free loopback port for cupsd"
-cat >"$work/cups/cupsd.conf" <<EOF
-Listen 127.0.0.1:$port
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-    Allow all
-  </Limit>
-</Policy>
-EOF
-cat >"$work/cups/cups-files.conf" <<EOF
-ServerRoot $work/cups
-ServerBin $work/serverbin
-RequestRoot $work/spool
-TempDir $work/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-Printcap $work/state/printcap
-SystemGroup root
-EOF
-/usr/sbin/cupsd -f -c "$work/cups/cupsd.conf" -s "$work/cups/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER=127.0.0.1:$port
-for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 0.1; done
-lpstat -r 2>/dev/null | grep -q 'is running' || fail "the private cupsd did not start: $(cat "$work/log/error_log" 2>/dev/null)"
-job_file=$work/out/job.prn
-/usr/sbin/lpadmin -h "$CUPS_SERVER" -p card -E -v "capture:$job_file" -m raw 2>/dev/null ||
-  fail "lpadmin could not make the queue: $(cat "$work/log/error_log" 2>/dev/null)"
-/usr/sbin/lpadmin -h "$CUPS_SERVER" -d card || fail "lpadmin could not make the queue the default"
-lpstat -p card 2>/dev/null | grep -q enabled || fail "the queue is not enabled"
-ok "a private cupsd on 127.0.0.1:$port with the queue card capturing its jobs into a file"
+cups_start "$work"
+mkdir -p "$work/home"
+ok "a private cupsd on $CUPS_SERVER with the queue card capturing its jobs into a file"
 
 # --- the program --------------------------------------------------------------------------------
 xdotool mousemove 1 1
@@ -191,13 +131,9 @@ print_dialog=$(find_window '^Print the Jumper Card$' 10) || exit 1
 focus "$print_dialog"
 xdotool key Return
 wait_gone "$print_dialog" 10 || fail "the print dialog stayed open"
-for _ in $(seq 150); do
-  [ -s "$job_file" ] && [ -z "$(lpstat -o card 2>/dev/null)" ] && break
-  sleep 0.2
-done
-[ -s "$job_file" ] || fail "the queue's file received nothing: $(tail -5 "$work/log/error_log" 2>/dev/null)"
-job_pages=$(pdfinfo "$job_file" 2>/dev/null | awk '/^Pages:/ {print $2}')
-[ "$job_pages" = 1 ] || fail "the printed job is not a PDF of one page ($(head -c 8 "$job_file" | tr -cd '[:print:]'))"
+cups_wait_job 30
+job_pages=$(pdfinfo "$cups_job" 2>/dev/null | awk '/^Pages:/ {print $2}')
+[ "$job_pages" = 1 ] || fail "the printed job is not a PDF of one page ($(head -c 8 "$cups_job" | tr -cd '[:print:]'))"
 ok "Print through the print dialog sends a one-page card to the private CUPS queue"
 
 # Escape closes the window; File, Exit (its mnemonic) still ends the program.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The command line, read before the application object exists: help and version, Qt's own options
-// passed on in the form Qt reads, wrong options and stray arguments refused with the usage.
+// passed on in the form Qt reads, wrong options and stray arguments refused with a pointer at --help.
 #include "app/commandline.h"
 #include "app/identity.h"
 
@@ -72,22 +72,24 @@ private slots:
         QCOMPARE(result.action, action);
         QCOMPARE(result.text.section(QLatin1Char('\n'), 0, 0), firstLine);
         QVERIFY(result.text.isEmpty() || result.text.endsWith(QLatin1Char('\n')));
-        // A mistake is followed by the usage, as --help gives it.
-        if (action == CommandLine::Error) {
-            const QString help = app::parseCommandLine({QStringLiteral("x"), QStringLiteral("--help")}).text;
-            QCOMPARE(result.text.section(QLatin1Char('\n'), 1), help);
-        }
+        // A mistake is followed by one line that points at --help, not by the whole help.
+        if (action == CommandLine::Error)
+            QCOMPARE(result.text.section(QLatin1Char('\n'), 1),
+                     QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1String(app::identity::executable)));
     }
 
-    // The card's channels: the letter in either case, the mode name as given (checked when used),
-    // in the order given.
+    // The card's channels: the letter in either case, the mode name as given, in the order given. A
+    // letter given twice stays twice: the names are compared when they are used, where two names of
+    // one mode stand and two modes are refused (tst_terminal).
     void cardChannels()
     {
         const CommandLine command = app::parseCommandLine({"x", "--channel", "c=rs485 two wire mode", "--card", "out.pdf",
-                                                           "--channel", "A=Channel Disabled", "--channel", "C=x=y"});
+                                                           "--channel", "A=Channel Disabled", "--channel", "B=x=y",
+                                                           "--channel", "C=RS 485 Two Wire"});
         QCOMPARE(command.action, CommandLine::Card);
         QCOMPARE(command.file, QStringLiteral("out.pdf"));
-        const QList<QPair<int, QString>> channels{{2, "rs485 two wire mode"}, {0, "Channel Disabled"}, {2, "x=y"}};
+        const QList<QPair<int, QString>> channels{
+            {2, "rs485 two wire mode"}, {0, "Channel Disabled"}, {1, "x=y"}, {2, "RS 485 Two Wire"}};
         QCOMPARE(command.channels, channels);
     }
 

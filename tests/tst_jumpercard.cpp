@@ -130,29 +130,6 @@ private slots:
             QVERIFY(QRect(QPoint(0, 0), guide.boardSize).contains(spot));
     }
 
-    void findsModesByName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("row");
-        QTest::newRow("as listed") << "RS 422 Mode" << int(RS422);
-        QTest::newRow("case, spaces and dashes") << "rs485 two wire mode-term" << int(RS485TwoWireTerm);
-        QTest::newRow("no spaces at all") << "RS485FOURWIREMODE" << int(RS485FourWire);
-        QTest::newRow("dashes in place of spaces") << "rs-232-mode" << int(RS232);
-        QTest::newRow("a typographic dash") << "RS 485 Four Wire Mode\u2013TERM" << int(RS485FourWireTerm);
-        QTest::newRow("extra spaces") << "  channel   disabled " << int(Disabled);
-        QTest::newRow("a part of a name") << "RS 485" << -1;
-        QTest::newRow("a longer name") << "RS 232 Mode 2" << -1;
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("dashes only") << "--" << -1;
-    }
-
-    void findsModesByName()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, row);
-        QCOMPARE(jumpercard::findMode(guide, name), row);
-    }
-
     // The card and the terminal say for each mode what the screen reader says after choosing it.
     void sentenceIsTheMainWindows()
     {

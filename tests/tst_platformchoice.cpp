@@ -59,7 +59,7 @@ private slots:
 
     // The platform given to Qt when the user chose none: X11 through any X server on offer, Wayland
     // as the fallback or alone; an explicit choice is kept (empty: nothing added).
-    void choosePlatform_data()
+    void platformWhenUserChoseNone_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("display");
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(app::startingPlatform(arguments, {QStringLiteral(":0"), QStringLiteral("wayland-0"), platform}), starting);
     }
 
-    void choosePlatform()
+    void platformWhenUserChoseNone()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, display);
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, chosen);
         arguments.prepend(QStringLiteral("/usr/bin/whatever"));
-        QCOMPARE(app::choosePlatform(arguments, {display, wayland, platform}), chosen);
+        QCOMPARE(app::platformWhenUserChoseNone(arguments, {display, wayland, platform}), chosen);
     }
 
     // One line, only on Wayland, saying why the compositor places the popups.

@@ -4,6 +4,7 @@
 // out here, --card writing a one-page PDF in the locale's paper size, and each wrong use with its exit
 // code and nothing written.
 #include "app/commandline.h"
+#include "app/identity.h"
 #include "app/terminal.h"
 #include "support/testsupport.h"
 
@@ -22,7 +23,9 @@ struct Run
     QString err;
 };
 
-Run settings(const QStringList &arguments, const QString &lang = QStringLiteral("C"))
+// The real program with no display, in the language `lang`. runtimeFolder: XDG_RUNTIME_DIR names a
+// folder, as in a desktop session; without it, as from cron or ssh.
+Run settings(const QStringList &arguments, const QString &lang = QStringLiteral("C"), bool runtimeFolder = true)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -30,9 +33,10 @@ Run settings(const QStringList &arguments, const QString &lang = QStringLiteral(
                              "LC_CTYPE", "LC_PAPER", "LC_MEASUREMENT"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang);
-    // Qt's GUI start-up, which the card needs for its fonts, warns without a runtime folder.
     static QTemporaryDir runtime;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (runtimeFolder)
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(SETTINGS_BIN), arguments);
     if (!process.waitForFinished(60000))
@@ -56,6 +60,16 @@ QMap<QString, QString> pdfInfo(const QString &file)
             fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
     }
     return fields;
+}
+
+// The text of a PDF as pdftotext reads it, in the order it was drawn, with the type's ligatures
+// ("ﬀ" in "oﬀen") as their letters.
+QString pdfText(const QString &file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 QStringList entries(const QString &dir)
@@ -93,7 +107,8 @@ private slots:
     }
 
     // Each mode's sentence and both blocks, one line a jumper from top to bottom as the popup draws
-    // them: (A / B) turned over, its mode jumper at the bottom with the 232 pair on the right.
+    // them: (A / B) turned over, its mode jumper at the bottom with the 232 pair on the right and its
+    // row labels right of the pins; (C / D) with its labels left of them. Names given in short forms.
     void mode_data()
     {
         QTest::addColumn<QString>("name");
@@ -102,9 +117,9 @@ private slots:
         // shunt: L on the 232 pair, R on the 422/485 pair, - none.
         QTest::addColumn<QString>("closed");
         QTest::addColumn<QChar>("shunt");
-        QTest::newRow("RS 232") << "rs 232 mode" << "RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side."
+        QTest::newRow("RS 232") << "RS 232" << "RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side."
                                 << "00000" << QChar('L');
-        QTest::newRow("RS 422") << "RS-422-Mode" << "RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side."
+        QTest::newRow("RS 422") << "rs422" << "RS 422 Mode: all two-pin jumpers open, mode jumper on the 422/485 side."
                                 << "00000" << QChar('R');
         QTest::newRow("two wire") << "rs485 two wire mode"
                                   << "RS 485 Two Wire Mode: close 485TX, 485RX, TxRx+ and TxRx-, mode jumper on the 422/485 side."
@@ -116,7 +131,7 @@ private slots:
         QTest::newRow("four wire") << "RS485FOURWIREMODE"
                                    << "RS 485 Four Wire Mode: close 485TX, mode jumper on the 422/485 side." << "10000"
                                    << QChar('R');
-        QTest::newRow("four wire TERM") << "RS 485 Four Wire Mode-TERM"
+        QTest::newRow("four wire TERM") << "rs485 four wire-t"
                                         << "RS 485 Four Wire Mode-TERM: close 485TX and TERM, mode jumper on the 422/485 side."
                                         << "10100" << QChar('R');
         QTest::newRow("disabled") << "channel disabled"
@@ -147,11 +162,12 @@ private slots:
             return boxes ? plain.replace(QLatin1Char('o'), QChar(0x25CF)).replace(QLatin1Char('='), QChar(0x2501)) : plain;
         };
         const QStringList rows{"485TX", "485RX", "TERM", "TxRx+", "TxRx-"};
-        const auto twoPin = [&](int i) {
+        const auto twoPin = [&](int i, bool labelRight) {
             const bool on = closed.at(i) == QLatin1Char('1');
+            const QString pins = drawn(on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   "));
+            const QString label = QStringLiteral("%1").arg(rows.at(i), -5);
             return QStringLiteral("  %1  %2  %3")
-                .arg(rows.at(i), -5)
-                .arg(drawn(on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   ")), on ? QStringLiteral("closed") : QStringLiteral("open"));
+                .arg(labelRight ? pins : label, labelRight ? label : pins, on ? QStringLiteral("closed") : QStringLiteral("open"));
         };
         // Upright: pins 232 | common | 422/485 from left to right.
         const QString upright = drawn(shunt == QLatin1Char('L')   ? QStringLiteral("o==o  o")
@@ -164,11 +180,11 @@ private slots:
                                                          : QStringLiteral("open");
         QStringList expected{QStringLiteral("(A / B)")};
         for (int i = 4; i >= 0; --i)
-            expected << twoPin(i);
-        expected << QStringLiteral("  Mode   %1  %2").arg(turned, side);
+            expected << twoPin(i, true);
+        expected << QStringLiteral("  %1  Mode   %2").arg(turned, side);
         expected << QStringLiteral("(C / D)") << QStringLiteral("  Mode   %1  %2").arg(upright, side);
         for (int i = 0; i < 5; ++i)
-            expected << twoPin(i);
+            expected << twoPin(i, false);
         expected << QString();
         QCOMPARE(lines.mid(2), expected);
     }
@@ -185,9 +201,9 @@ private slots:
                  QStringLiteral("RS 485 Vierdraht-Modus-TERM: 485TX und TERM schlie\u00DFen, Betriebsart-Jumper auf Seite 422/485."));
         QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
         QVERIFY(!run.out.contains(QLatin1String("o==o")));
-        // English names work in German too.
-        QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode-term")}, QStringLiteral("de_DE.UTF-8")).out,
-                 run.out);
+        // English names work in German too, and German ones without their word for "Mode".
+        for (const char *name : {"rs485 four wire mode-term", "rs 485 vierdraht-term"})
+            QCOMPARE(settings({QStringLiteral("--mode"), QLatin1String(name)}, QStringLiteral("de_DE.UTF-8")).out, run.out);
     }
 
     void utf8Locale_data()
@@ -211,32 +227,63 @@ private slots:
         QCOMPARE(app::utf8Locale(environment.at(0), environment.at(1), environment.at(2)), utf8);
     }
 
-    // --card without any display: a valid PDF of one page, on the locale's paper.
+    // --card without any display: one page on the locale's paper, with the card's text in the user's
+    // language; also without a runtime folder, as from cron or ssh, and with nothing on standard
+    // error either way. Channel D is named twice with one mode, which may stand.
     void cardWithoutDisplay_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("runtimeFolder");
         QTest::addColumn<QString>("pageSize");
-        QTest::newRow("A4") << "de_DE.UTF-8" << "(A4)";
-        QTest::newRow("Letter") << "en_US.UTF-8" << "(letter)";
+        QTest::addColumn<QStringList>("texts");
+        const QStringList english{"USB-PELLIX4", "Jumper Card", "Channel A: RS 232 Mode", "Channel B: RS 232 Mode",
+                                  "Channel C: RS 485 Four Wire Mode-TERM", "Channel D: Channel Disabled",
+                                  "RS 232 Mode: all two-pin jumpers open, mode jumper on the 232 side.",
+                                  "RS 485 Four Wire Mode-TERM: close 485TX and TERM, mode jumper on the 422/485 side.",
+                                  "Channel Disabled: all two-pin jumpers open, mode jumper open.", "(A / B)", "(C / D)"};
+        const QStringList german{"USB-PELLIX4", "Jumper-Karte", "Kanal A: RS 232 Modus", "Kanal B: RS 232 Modus",
+                                 "Kanal C: RS 485 Vierdraht-Modus-TERM", "Kanal D: Kanal abgeschaltet",
+                                 "RS 232 Modus: alle zweipoligen Jumper offen, Betriebsart-Jumper auf Seite 232.",
+                                 "RS 485 Vierdraht-Modus-TERM: 485TX und TERM schließen, Betriebsart-Jumper auf Seite 422/485.",
+                                 "Kanal abgeschaltet: alle zweipoligen Jumper offen, Betriebsart-Jumper offen.", "(A / B)",
+                                 "(C / D)"};
+        QTest::newRow("A4, German") << "de_DE.UTF-8" << true << "(A4)" << german;
+        QTest::newRow("Letter, English") << "en_US.UTF-8" << true << "(letter)" << english;
+        QTest::newRow("no runtime folder") << "en_US.UTF-8" << false << "(letter)" << english;
     }
 
     void cardWithoutDisplay()
     {
         QFETCH(QString, lang);
+        QFETCH(bool, runtimeFolder);
         QFETCH(QString, pageSize);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QFETCH(QStringList, texts);
+        for (const char *tool : {"pdfinfo", "pdftotext"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 (poppler-utils) is not installed").arg(QLatin1String(tool))));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("card.pdf"));
         const Run run = settings({QStringLiteral("--card"), file, QStringLiteral("--channel"), QStringLiteral("c=RS 485 Four Wire Mode-TERM"),
-                                  QStringLiteral("--channel"), QStringLiteral("D=channel disabled")},
-                                 lang);
+                                  QStringLiteral("--channel"), QStringLiteral("D=channel disabled"), QStringLiteral("--channel"),
+                                  QStringLiteral("d=chan")},
+                                 lang, runtimeFolder);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.code, 0);
         const QMap<QString, QString> info = pdfInfo(file);
         QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
         QVERIFY2(info.value(QStringLiteral("Page size")).endsWith(pageSize), qPrintable(info.value(QStringLiteral("Page size"))));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("card.pdf")});
+
+        // The texts as drawn; the sentences wrap beside their blocks, so white space is left out.
+        const QString text = pdfText(file);
+        const QRegularExpression space(QStringLiteral("\\s+"));
+        const QString squeezed = QString(text).remove(space);
+        for (const QString &expected : std::as_const(texts))
+            QVERIFY2(squeezed.contains(QString(expected).remove(space)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        // The letters on the photograph, each a word of its own.
+        const QStringList words = text.split(space, Qt::SkipEmptyParts);
+        for (const QString letter : {"A", "B", "C", "D"})
+            QVERIFY2(words.contains(letter), qPrintable(letter));
     }
 
     // The card's file in folders named in other scripts than Latin-1's: the name reaches the program
@@ -262,15 +309,40 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList{folder});
     }
 
+    // Each wrong use: its exit code, the fault named, nothing written, and for wrong use (2) the one
+    // line that points at --help at the end rather than the whole help.
     void wrongUse_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "@" stands for the card's file
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("listsModes");
-        QTest::newRow("unknown mode") << QStringList{"--mode", "RS 999 Mode"} << 2 << "there is no mode 'RS 999 Mode'" << true;
-        QTest::newRow("unknown mode of a channel") << QStringList{"--card", "@", "--channel", "B=RS 232"} << 2
-                                                   << "there is no mode 'RS 232' (--channel B=RS 232)" << true;
+        QTest::newRow("unknown mode") << QStringList{"--mode", "RS 999 Mode"} << 2
+                                      << "there is no mode 'RS 999 Mode'. The modes are:" << true;
+        QTest::newRow("unknown mode of a channel") << QStringList{"--card", "@", "--channel", "B=RS 9"} << 2
+                                                   << "there is no mode 'RS 9' (--channel B=RS 9). The modes are:" << true;
+        QTest::newRow("a typo") << QStringList{"--mode", "RS 442 Mode"} << 2
+                                << "there is no mode 'RS 442 Mode'. Did you mean 'RS 422 Mode'?\n" << false;
+        QTest::newRow("a typo in a channel's mode") << QStringList{"--card", "@", "--channel", "c=chanel disabled"} << 2
+                                                    << "there is no mode 'chanel disabled' (--channel C=chanel disabled). "
+                                                       "Did you mean 'Channel Disabled'?\n"
+                                                    << false;
+        QTest::newRow("a name with a place marker") << QStringList{"--card", "@", "--channel", "A=RS 4%1 Mode"} << 2
+                                                    << "there is no mode 'RS 4%1 Mode' (--channel A=RS 4%1 Mode). "
+                                                       "Did you mean 'RS 422 Mode'?\n"
+                                                    << false;
+        QTest::newRow("two at one distance") << QStringList{"--mode", "rs 22 mode"} << 2
+                                             << "Did you mean 'RS 232 Mode' or 'RS 422 Mode'?\n" << false;
+        QTest::newRow("ambiguous") << QStringList{"--mode", "RS 485"} << 2
+                                   << "'RS 485' could be any of these modes:\n  RS 485 Two Wire Mode\n"
+                                      "  RS 485 Two Wire Mode-TERM\n  RS 485 Four Wire Mode\n  RS 485 Four Wire Mode-TERM\n"
+                                   << false;
+        QTest::newRow("a channel given two modes")
+            << QStringList{"--card", "@", "--channel", "A=RS 422 Mode", "--channel", "a=RS 232 Mode"} << 2
+            << "channel A is given two modes, 'RS 422 Mode' and 'RS 232 Mode': give it one." << false;
+        QTest::newRow("a channel given two modes, one by a short form")
+            << QStringList{"--card", "@", "--channel", "D=chan", "--channel", "b=rs422", "--channel", "D=rs485 two wire-t"}
+            << 2 << "channel D is given two modes, 'Channel Disabled' and 'RS 485 Two Wire Mode-TERM': give it one." << false;
         QTest::newRow("unknown channel") << QStringList{"--card", "@", "--channel", "E=RS 232 Mode"} << 2
                                          << "'--channel E=RS 232 Mode' names no channel: give L=NAME, where L is A, B, C or D."
                                          << false;
@@ -281,6 +353,7 @@ private slots:
         QTest::newRow("two actions") << QStringList{"--list-modes", "--card", "@"} << 2
                                      << "--list-modes, --mode and --card cannot be combined" << false;
         QTest::newRow("--mode without a name") << QStringList{"--mode"} << 2 << "Missing value after '--mode'." << false;
+        QTest::newRow("an unknown option") << QStringList{"--mdoe", "rs422"} << 2 << "Unknown option 'mdoe'." << false;
         QTest::newRow("a missing folder") << QStringList{"--card", "@/missing/card.pdf"} << 1
                                           << "the card could not be written to" << false;
         QTest::newRow("a folder") << QStringList{"--card", "@/"} << 1 << "the card could not be written to" << false;
@@ -300,7 +373,10 @@ private slots:
         QCOMPARE(run.code, code);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
-        QCOMPARE(run.err.contains(QLatin1String("\n  RS 485 Four Wire Mode-TERM\n")), listsModes);
+        QCOMPARE(run.err.contains(QLatin1String("\n  Channel Disabled\n")), listsModes);
+        const QString pointer = QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1String(app::identity::executable));
+        QCOMPARE(run.err.endsWith(pointer), code == 2);
+        QVERIFY2(!run.err.contains(QLatin1String("Options:")), qPrintable(run.err));
         QCOMPARE(entries(dir.path()), QStringList());
     }
 };

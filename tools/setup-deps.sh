@@ -38,6 +38,9 @@ if [ "${1:-}" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nsis
     wine wine64 fonts-wine qt6-base-dev-tools xz-utils
     gcc-mingw-w64-i686-posix) # a 32-bit stand-in of the driver library, which the 64-bit program refuses
+  # printing from the Windows program (tests/windows/e2e_print.sh): Wine lists the printers and sends
+  # the jobs through the 64-bit libcups, and its jobs are PostScript, read back through Ghostscript
+  packages+=(libcups2 ghostscript)
 fi
 if [ "${1:-}" = bench ]; then
   packages+=(feh) # ImageMagick's display is there already (imagemagick)

@@ -24,10 +24,11 @@ Options:
   --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
                       may be repeated. Channels not named take RS 232 Mode.
 
-A mode NAME is any of --list-modes, in English or in the user's language;
-case, spaces and dashes do not matter ("rs485 two wire mode-term"). These
-options need no display. Wrong use ends with exit code 2, a file that cannot
-be written with exit code 1.
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
 
 </source>
         <translation>Aufruf: %1 [Optionen]
@@ -46,9 +47,10 @@ Optionen:
                       NAME; mehrfach möglich. Nicht genannte Kanäle erhalten RS 232 Modus.
 
 Eine Betriebsart NAME ist eine von --list-modes, englisch oder in der Sprache des
-Benutzers; Groß- und Kleinschreibung, Leerzeichen und Bindestriche zählen nicht
-(„rs485 zweidraht modus-term“). Diese Optionen brauchen keine Anzeige. Falscher
-Aufruf endet mit Exit-Code 2, eine Datei, die sich nicht schreiben lässt, mit Exit-Code 1.
+Benutzers, oder der Anfang nur einer davon; Groß- und Kleinschreibung, Leerzeichen,
+Bindestriche und das Wort „Modus“ zählen nicht („rs485 zweidraht-term“, „rs422“).
+Diese Optionen brauchen keine Anzeige. Falscher Aufruf endet mit Exit-Code 2, eine
+Datei, die sich nicht schreiben lässt, mit Exit-Code 1.
 
 </translation>
     </message>
@@ -73,7 +75,14 @@ Aufruf endet mit Exit-Code 2, eine Datei, die sich nicht schreiben lässt, mit E
         <translation>„--channel %1“ nennt keinen Kanal: L=NAME angeben, wobei L A, B, C oder D ist.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="137"/>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>„%1 --help“ zeigt, wie das Programm aufgerufen wird.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -105,17 +114,59 @@ platziert der Compositor seine Fenster und Popups.
         <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
     </message>
     <message>
-        <location filename="../app/terminal.cpp" line="26"/>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1: „%2“ kann jede dieser Betriebsarten sein:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1: „%2“ (%3) kann jede dieser Betriebsarten sein:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“. War %3 gemeint?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). War %4 gemeint?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
         <source>%1: there is no mode '%2'. The modes are:</source>
         <translation>%1: Es gibt keine Betriebsart „%2“. Die Betriebsarten sind:</translation>
     </message>
     <message>
-        <location filename="../app/terminal.cpp" line="28"/>
+        <location filename="../app/terminal.cpp" line="67"/>
         <source>%1: there is no mode '%2' (%3). The modes are:</source>
         <translation>%1: Es gibt keine Betriebsart „%2“ (%3). Die Betriebsarten sind:</translation>
     </message>
     <message>
-        <location filename="../app/terminal.cpp" line="94"/>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1: Kanal %2 erhält zwei Betriebsarten, „%3“ und „%4“: bitte nur eine angeben.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
         <source>%1: the card could not be written to %2: %3
 </source>
         <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
@@ -140,6 +191,63 @@ Ausgabe und seinen Exit-Code (%ERRORLEVEL%, $LASTEXITCODE). Ohne --list-modes,
 --mode oder --card öffnet es das Programm und wartet, bis es geschlossen wird.
 Argumente werden in Unicode gelesen. Die Konsole zeigt jedes Zeichen; in eine
 Datei oder eine Pipe umgeleitete Ausgabe ist UTF-8.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation type="vanished">Aufruf: %1 [Optionen]
+%2.
+
+Optionen:
+  -h, --help          Zeigt diese Hilfe und endet.
+  -v, --version       Zeigt die Version und endet.
+  --list-modes        Gibt die sieben Betriebsarten aus, eine je Zeile, und endet.
+  --mode NAME         Gibt aus, wie die Jumper eines Kanals für die Betriebsart NAME
+                      gesetzt werden, mit einer Textzeichnung beider Jumperblöcke,
+                      und endet.
+  --card DATEI        Schreibt die Jumper-Karte, eine Seite, als PDF nach DATEI und
+                      endet.
+  --channel L=NAME    Mit --card: Kanal L (A, B, C oder D) erhält die Betriebsart
+                      NAME; mehrfach möglich. Nicht genannte Kanäle erhalten RS 232 Modus.
+
+Eine Betriebsart NAME ist eine von --list-modes, englisch oder in der Sprache des
+Benutzers, oder der Anfang nur einer davon; Groß- und Kleinschreibung, Leerzeichen,
+Bindestriche und das Wort „Modus“ zählen nicht („rs485 zweidraht-term“, „rs422“).
+Diese Optionen brauchen keine Anzeige. Falscher Aufruf endet mit Exit-Code 2, eine
+Datei, die sich nicht schreiben lässt, mit Exit-Code 1.
+
+Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfalls angenommen.
+
+Das Programm platziert seine Popups selbst, was nur X11 erlaubt. Sofern -platform oder
+QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server angeboten wird
+(DISPLAY), auch in einer Wayland-Sitzung, und nur ohne einen solchen unter Wayland; dort
+platziert der Compositor seine Fenster und Popups.
 </translation>
     </message>
     <message>
@@ -242,17 +350,17 @@ platziert der Compositor seine Fenster und Popups.
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="343"/>
+        <location filename="../app/jumpercard.cpp" line="342"/>
         <source>Jumper Card</source>
         <translation>Jumper-Karte</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="372"/>
+        <location filename="../app/jumpercard.cpp" line="371"/>
         <source>Channel %1: %2</source>
         <translation>Kanal %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="431"/>
+        <location filename="../app/jumpercard.cpp" line="430"/>
         <source>the card could not be painted</source>
         <translation>die Karte konnte nicht gezeichnet werden</translation>
     </message>
@@ -301,7 +409,7 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/programstart.cpp" line="37"/>
+        <location filename="../app/programstart.cpp" line="38"/>
         <source>USB-PELLIX4 Settings Guide</source>
         <translation>USB-PELLIX4 Einstellungshilfe</translation>
     </message>

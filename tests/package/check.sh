@@ -126,9 +126,11 @@ for wrong in --frobnicate stray-argument; do
   [ "$rc" -eq 2 ] || fail "$wrong exits with $rc, not 2"
   [ "$(count_windows '^Setup$')" -eq "$before" ] || fail "$wrong leaves a window open"
   head -n 1 "$work/err" | grep -q "^$exe: .*'${wrong#--}'" || fail "$wrong gives: $(head -n 1 "$work/err")"
-  sed -n 2p "$work/err" | grep -q "^Usage: $exe" || fail "$wrong is not followed by the usage"
+  # One line that points at --help, not the whole help.
+  [ "$(sed -n 2p "$work/err")" = "Try '$exe --help' for more information." ] && [ "$(wc -l <"$work/err")" -eq 2 ] \
+    || fail "$wrong is not followed by the one line that points at --help: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "$wrong writes to standard output"
-  ok "$wrong: '$(head -n 1 "$work/err")' and the usage, exit code $rc, no window"
+  ok "$wrong: '$(head -n 1 "$work/err")' and the pointer at --help, exit code $rc, no window"
 done
 
 run "$work/out" "$work/err"
