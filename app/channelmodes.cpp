@@ -64,7 +64,7 @@ QString sideName(SetupCtrls::TJumperState state)
     case jsRight: return text(QT_TRANSLATE_NOOP("TMainForm", "422/485 side"));
     case jsOpen: break;
     }
-    return QString();
+    return text(QT_TRANSLATE_NOOP("TMainForm", "open"));
 }
 
 QString modeSentence(const QString &modeName, const Pattern &pattern, const std::array<QString, RoleCount> &rowLabels)

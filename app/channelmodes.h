@@ -63,8 +63,11 @@ int rowOf(const Pattern &pattern);
 // The two-pin roles in the order in which the sentence names them.
 inline constexpr std::array<Role, 5> TwoPinRoles{Tx, Rx, Term, TxRxPlus, TxRxMinus};
 
-// The words for the side of the mode jumper's shunt: "232 side", "422/485 side"; empty for open. In
-// the user's language, also before the application object exists.
+// The words for the mode jumper's shunt position (its three-pin TThreeJumper): "232 side",
+// "422/485 side", or "open" without a shunt. In the user's language, also before the application
+// object exists. The terminal's drawing says them; a screen reader says the side words as the jumper's
+// LeftPairName and RightPairName (TMainForm::NameJumpers), and its own "open"
+// (SetupCtrls::shuntPositionText).
 QString sideName(SetupCtrls::TJumperState state);
 
 // The sentence that tells how to set a channel to a mode, as a screen reader says it and the card

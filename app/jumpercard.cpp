@@ -7,6 +7,7 @@
 #include "toolkit/platform/accessibility.h"
 #include "toolkit/platform/translation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -72,10 +73,6 @@ const std::array<std::pair<Role, const char *>, RoleCount> roleNames{{{Mode, "Mo
                                                                      {Term, "Term"},
                                                                      {TxRxPlus, "TxRxPlus"},
                                                                      {TxRxMinus, "TxRxMinus"}}};
-
-// The mode highlight over each channel's jumper block on the board, A to D.
-const std::array<const char *, ChannelCount> spotNames{"ModeHighlight0", "ModeHighlight2", "ModeHighlight1",
-                                                       "ModeHighlight3"};
 
 Qt::Alignment alignmentOf(const QJsonObject &properties)
 {
@@ -198,9 +195,30 @@ Guide readGuide(const QString &description)
         guide.rowLabels[size_t(j.role)] = label >= 0 ? labelTexts.at(label) : QString();
     }
 
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        guide.spots[size_t(channel)] = placeOf(need(found, QLatin1String(spotNames[size_t(channel)]), description));
-    const Declared &board = need(found, need(found, QLatin1String(spotNames[0]), description).parent, description);
+    // The highlights over the channels' jumper blocks: each declares its channel.
+    std::array<const Declared *, ChannelCount> spots{};
+    for (const Declared &d : std::as_const(found)) {
+        const QJsonValue channel = d.properties.value(QLatin1String("Channel"));
+        if (d.className != QLatin1String("TBoardHighlight") || channel.isUndefined())
+            continue;
+        const QString letter = channel.toString();
+        const int c = letter.size() == 1 ? letter.at(0).unicode() - u'A' : -1;
+        if (c < 0 || c >= ChannelCount)
+            throw tk::Error(QStringLiteral("%1: the highlight %2 names the channel \"%3\"; channels are A to %4.")
+                                .arg(description, d.context, letter, channelLetter(ChannelCount - 1)));
+        if (spots[size_t(c)])
+            throw tk::Error(QStringLiteral("%1: the highlights %2 and %3 both name channel %4.")
+                                .arg(description, spots[size_t(c)]->context, d.context, letter));
+        spots[size_t(c)] = &d;
+    }
+    for (int c = 0; c < ChannelCount; ++c) {
+        if (!spots[size_t(c)])
+            throw tk::Error(QStringLiteral("%1: no highlight names channel %2; the jumper card needs one over each "
+                                           "channel's jumper block.")
+                                .arg(description, channelLetter(c)));
+        guide.spots[size_t(c)] = placeOf(*spots[size_t(c)]);
+    }
+    const Declared &board = need(found, spots[0]->parent, description);
     guide.boardSize = placeOf(board).size();
     guide.picture = board.properties.value(QLatin1String("Picture")).toObject().value(QLatin1String("file")).toString();
     return guide;
@@ -269,8 +287,7 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
             const QString label = j.role == Mode ? modeLabel : guide.rowLabels[size_t(j.role)];
             QString state;
             if (j.role == Mode)
-                state = pattern.mode == SetupCtrls::jsOpen ? text(QT_TRANSLATE_NOOP("JumperCard", "open"))
-                                                          : sideName(pattern.mode);
+                state = sideName(pattern.mode);
             else
                 state = pattern.closed(j.role) ? text(QT_TRANSLATE_NOOP("JumperCard", "closed"))
                                                : text(QT_TRANSLATE_NOOP("JumperCard", "open"));
@@ -282,10 +299,12 @@ QString textDrawing(const Guide &guide, int mode, bool unicode)
     return out;
 }
 
-QPageSize localePageSize()
+QPageSize pageSizeOf(unsigned widthMm, unsigned heightMm)
 {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                               : QPageSize(QPageSize::A4);
+    if (widthMm == 0 || heightMm == 0)
+        return QPageSize(QPageSize::A4);
+    // Locale data gives whole millimetres: Letter's 215.9 by 279.4 are 216 by 279 there.
+    return QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
 QImage boardPhoto(const Guide &guide)
@@ -413,21 +432,39 @@ bool paint(QPagedPaintDevice &device, const Guide &guide, const QImage &photo, c
 
 QString writePdf(const QString &fileName, const Guide &guide, const std::array<int, ChannelCount> &modes)
 {
+    return writePdf(fileName, QStringLiteral("%1 %2").arg(guide.product, text("Jumper Card")), guide.product,
+                    [&](QPagedPaintDevice &device) { return paint(device, guide, boardPhoto(guide), modes); });
+}
+
+QString writePdf(const QString &fileName, const QString &title, const QString &creator,
+                 const std::function<bool(QPagedPaintDevice &)> &paintPage)
+{
+    // The whole document first, in memory: the PDF writer does not tell when its device takes only a
+    // part of what it writes (a full disk, a limit on file sizes), which would leave a part of a
+    // card in place of the one that was there.
+    QByteArray document;
+    bool painted = false;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(localePageSize(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(title);
+        writer.setCreator(creator);
+        painted = paintPage(writer);
+    }
+    if (!painted)
+        return text(QT_TRANSLATE_NOOP("JumperCard", "the card could not be painted"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(localePageSize(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("%1 %2").arg(guide.product, text("Jumper Card")));
-        writer.setCreator(guide.product);
-        painted = paint(writer, guide, boardPhoto(guide), modes);
-    }
-    if (!painted) {
+    if (file.write(document) != document.size() || !file.flush()) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : text(QT_TRANSLATE_NOOP("JumperCard", "only a part of the card could be written"));
         file.cancelWriting();
-        return text(QT_TRANSLATE_NOOP("JumperCard", "the card could not be painted"));
+        return reason;
     }
     if (!file.commit())
         return file.errorString();

@@ -7,8 +7,8 @@
 // Everything comes from the main window's description (resources/mainwindow.json), read without any
 // window: the mode list's items, the mode panel's two jumper blocks (jumper set 1 is the popup's
 // "(A / B)" block, set 0 its "(C / D)" block, each with its jumpers' places, orientations and the
-// labels round them), the mode highlights over the board and the photograph. The patterns are
-// channelmodes::ModeTable.
+// labels round them), the highlights over the channels' blocks on the board (each declares its
+// Channel) and the photograph. The patterns are channelmodes::ModeTable.
 #pragma once
 
 #include "app/channelmodes.h"
@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -69,7 +70,7 @@ struct Guide
     std::array<QString, channelmodes::RoleCount> rowLabels;
     QString picture;                           // the board photograph's file
     QSize boardSize;                           // the board's declared size, in which the spots lie
-    std::array<QRect, ChannelCount> spots;     // each channel's mode highlight on the board
+    std::array<QRect, ChannelCount> spots;     // the highlight that declares each channel, A to D
 };
 
 // Reads the guide's description; a description that lacks a part the card needs fails with a
@@ -85,8 +86,12 @@ QString sentence(const Guide &guide, int mode);
 // characters when `unicode`, plain ASCII otherwise.
 QString textDrawing(const Guide &guide, int mode, bool unicode);
 
-// The paper the user's locale uses: Letter where the US customary system is, else A4.
+// The paper of the user's locale: on Linux the locale's LC_PAPER (paper_linux.cpp), on Windows the
+// user's locale's paper (paper_windows.cpp). The Jumper Card window's preview and --card both take it.
 QPageSize localePageSize();
+// A paper of the given millimetres: the standard size it is (Letter for 216 by 279), else a size of
+// its own; A4 for none.
+QPageSize pageSizeOf(unsigned widthMm, unsigned heightMm);
 
 // The board photograph for print: its double-resolution twin where there is one.
 QImage boardPhoto(const Guide &guide);
@@ -111,9 +116,13 @@ void paint(QPainter &painter, const QSizeF &area, const Guide &guide, const QIma
 // device's resolution to points, in the device's paint area. False when the device cannot be painted.
 bool paint(QPagedPaintDevice &device, const Guide &guide, const QImage &photo, const std::array<int, ChannelCount> &modes);
 
-// Writes the card as a PDF of one page in the locale's paper size: to a temporary file beside
-// `fileName` that is renamed into place once complete, so that a failure leaves no part of a card.
+// Writes the card as a PDF of one page in the locale's paper size: made whole in memory, then written
+// to a temporary file beside `fileName` that is renamed into place once complete, so that a failure
+// leaves no part of a card and the card that was there stays as it was.
 // Returns an empty string, or the reason it failed.
 QString writePdf(const QString &fileName, const Guide &guide, const std::array<int, ChannelCount> &modes);
+// The same for any one page: paintPage paints it on the PDF writer and says whether it could.
+QString writePdf(const QString &fileName, const QString &title, const QString &creator,
+                 const std::function<bool(QPagedPaintDevice &)> &paintPage);
 
 } // namespace jumpercard

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +39,11 @@ TJumperCardForm::TJumperCardForm(QWidget *owner)
         label->setBuddy(list);
         lists->addWidget(label, c, 0);
         lists->addWidget(list, c, 1);
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { Preview->updatePreview(); });
+        // Only the user's choices reach here: setUnchosenModes sets the lists quietly.
+        connect(list, &QComboBox::currentIndexChanged, this, [this, c] {
+            m_chosen[size_t(c)] = true;
+            Preview->updatePreview();
+        });
         ModeLists[size_t(c)] = list;
     }
     lists->setRowStretch(jumpercard::ChannelCount, 1);
@@ -86,13 +89,15 @@ TJumperCardForm::TJumperCardForm(QWidget *owner)
 
 TJumperCardForm::~TJumperCardForm() = default;
 
-void TJumperCardForm::setAllModes(int mode)
+void TJumperCardForm::setUnchosenModes(int mode)
 {
     if (mode < 0 || mode >= channelmodes::ModeCount)
         return;
-    for (QComboBox *list : ModeLists) {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(mode);
+    for (int c = 0; c < jumpercard::ChannelCount; ++c) {
+        if (m_chosen[size_t(c)])
+            continue;
+        const QSignalBlocker quiet(ModeLists[size_t(c)]);
+        ModeLists[size_t(c)]->setCurrentIndex(mode);
     }
     Preview->updatePreview();
 }
@@ -129,12 +134,16 @@ QString TJumperCardForm::SaveCard(const QString &fileName)
 
 void TJumperCardForm::SaveButtonClick()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Save the Jumper Card as PDF"),
-                                                QDir::home().filePath(tr("jumper-card.pdf")), tr("PDF files (*.pdf)"));
-    if (name.isEmpty())
+    QFileDialog dialog(this, tr("Save the Jumper Card as PDF"), QDir::home().filePath(tr("jumper-card.pdf")),
+                       tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without a suffix gets ".pdf" in the dialog, before the dialog asks whether to
+    // replace a file of that name: added afterwards, it would replace one without asking.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".pdf");
+    const QString name = dialog.selectedFiles().constFirst();
     const QString failure = SaveCard(name);
     if (!failure.isEmpty())
         TApplication::instance()->ShowException(tr("The card could not be saved as %1: %2").arg(QDir::toNativeSeparators(name), failure));

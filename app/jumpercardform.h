@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TJumperCardForm: the window of the jumper card. A mode list for each channel A to D, a live preview
-// of the page, and Print... (the system's print dialog), Save as PDF... (a file dialog) and Close.
+// of the page (each list keeps what the user chose in it for the rest of the run), and Print... (the system's print dialog), Save as PDF... (a file dialog) and Close.
 // Built once by the main window, owned by it and hidden on close, transient for it like the help
 // window; Escape closes it. Painting is jumpercard::paint, the same as the terminal's --card.
 #pragma once
@@ -23,8 +23,9 @@ public:
     explicit TJumperCardForm(QWidget *owner);
     ~TJumperCardForm() override;
 
-    // Every channel's list to the row `mode` (a row of the mode list; others leave them as they are).
-    void setAllModes(int mode);
+    // The lists that the user has not chosen in during this run to the row `mode` (a row of the mode
+    // list; others leave them as they are); a list the user chose in keeps the user's choice.
+    void setUnchosenModes(int mode);
     // The rows the four lists show, A to D.
     std::array<int, jumpercard::ChannelCount> Modes() const;
 
@@ -44,6 +45,8 @@ private:
 
     jumpercard::Guide m_guide;
     QImage m_photo;
+    // The lists in which the user has chosen a mode, A to D.
+    std::array<bool, jumpercard::ChannelCount> m_chosen{};
     // The preview's printer: the page size of the user's locale.
     std::unique_ptr<QPrinter> m_printer;
 };

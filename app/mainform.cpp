@@ -5,6 +5,10 @@
 #include "toolkit/input/loader.h"
 #include "toolkit/platform/accessibility.h"
 #include "toolkit/platform/application.h"
+#include "toolkit/platform/screen.h"
+
+#include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,7 +18,10 @@ QString description() { return QStringLiteral(":/mainwindow.json"); }
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent) {}
 
-void TMainForm::DecodePicturesAhead(const QString &platform) { tk::decodePicturesAhead(description(), platform); }
+void TMainForm::DecodePicturesAhead(const QString &platform, const QString &display)
+{
+    tk::decodePicturesAhead(description(), platform, display);
+}
 
 TMainForm *TMainForm::Create()
 {
@@ -47,6 +54,37 @@ void TMainForm::FormCreate(QObject *)
     JumperCard1->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_P));
     NameJumpers();
     OrderJumpers();
+    // The heading comes with the supporter's set-up, after this.
+    client()->installEventFilter(this);
+    KeepBoardInView();
+}
+
+void TMainForm::KeepBoardInView()
+{
+    if (!BoardImage1)
+        return;
+    const QMargins frame = frameMargins();
+    const TLabel *heading = SetSup ? SetSup->HeaderLabel() : nullptr;
+    const int headingHeight = heading ? heading->height() : 0;
+    const int menu = Menu() && Menu()->menuBar() ? Menu()->menuBar()->sizeHint().height() : 0;
+    // The board's top-left corner in the client area is half of what the outer size leaves round it.
+    const int width = BoardImage1->width() + 2 * (frame.left() + frame.right());
+    const int height = BoardImage1->height() + 2 * std::max(headingHeight, frame.top() + frame.bottom() + menu);
+    const QRect area = tk::workArea();
+    setMinimumOuterSize(std::min(width, area.width()), std::min(height, area.height()));
+}
+
+void TMainForm::frameDiffers(const QMargins &assumed)
+{
+    KeepBoardInView();
+    TForm::frameDiffers(assumed);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client() && event->type() == QEvent::ChildAdded)
+        QTimer::singleShot(0, this, [this] { KeepBoardInView(); });
+    return TForm::eventFilter(watched, event);
 }
 
 void TMainForm::OrderJumpers()
@@ -109,9 +147,9 @@ void TMainForm::JumperCard1Click(QObject *)
         m_jumperCardForm->activateWindow();
         return;
     }
-    // Each list starts at the mode the popup's list shows now.
+    // A list the user has not chosen in yet starts at the mode the popup's list shows now.
     const int row = ModeCombo->ItemIndex();
-    m_jumperCardForm->setAllModes(row >= 0 && row < channelmodes::ModeCount ? row : channelmodes::RS232);
+    m_jumperCardForm->setUnchosenModes(row >= 0 && row < channelmodes::ModeCount ? row : channelmodes::RS232);
     m_jumperCardForm->show();
 }
 

@@ -84,7 +84,7 @@ public:
     static TMainForm *Create();
     // Starts decoding the pictures of that description on worker threads, for Create to find them
     // decoded; no window needed (see tk::decodePicturesAhead).
-    static void DecodePicturesAhead(const QString &platform = {});
+    static void DecodePicturesAhead(const QString &platform = {}, const QString &display = {});
 
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
@@ -165,7 +165,15 @@ public:
     // The jumper card's window, built at its first opening (none before).
     TJumperCardForm *JumperCardForm() const { return m_jumperCardForm; }
 
+protected:
+    void frameDiffers(const QMargins &assumed) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The smallest size the user can give the window keeps the heading and the whole photograph in
+    // view: the board, centred on the window's outer size, lies below the heading and inside the
+    // client area (never more than the work area). Made again when the frame or the heading comes.
+    void KeepBoardInView();
     // Gives the drawn jumpers and the mode list the names a screen reader announces.
     void NameJumpers();
     // Puts the drawn jumpers into the keyboard order after the mode list: set 0, then set 1, each

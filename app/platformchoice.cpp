@@ -20,4 +20,10 @@ QString startingPlatform(const QStringList &arguments, const DisplayEnvironment 
     return chosen.isEmpty() ? platformWhenUserChoseNone(arguments, environment) : chosen;
 }
 
+QString startingDisplay(const QStringList &arguments, const DisplayEnvironment &environment)
+{
+    const QString display = qtOption(arguments, "display");
+    return display.isNull() ? environment.display : display;
+}
+
 } // namespace app

@@ -38,6 +38,9 @@ QString platformWhenUserChoseNone(const QStringList &arguments, const DisplayEnv
 // platformWhenUserChoseNone()'s; empty when Qt picks its own.
 QString startingPlatform(const QStringList &arguments, const DisplayEnvironment &environment);
 
+// The X display that Qt opens should it start on X11: the last -display argument, else DISPLAY.
+QString startingDisplay(const QStringList &arguments, const DisplayEnvironment &environment);
+
 // The one line for standard error when the guide runs on Wayland (platformName starting with
 // "wayland"), where the compositor places its windows and popups; empty otherwise. chosenByUser:
 // the platform came from -platform or QT_QPA_PLATFORM, not from platformWhenUserChoseNone().

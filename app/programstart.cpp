@@ -112,7 +112,7 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     // and the window is built; the photograph in the variant for the pixel ratio of the platform Qt
     // is going to start.
     tk::readFontsAhead();
-    TMainForm::DecodePicturesAhead(startingPlatform(arguments, environment));
+    TMainForm::DecodePicturesAhead(startingPlatform(arguments, environment), startingDisplay(arguments, environment));
 
     // The application id is the window class as well, so that a desktop matches the windows to the
     // launcher.

@@ -35,6 +35,10 @@ class TBoardHighlight : public TGraphicControl
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
+    // The board's channel whose jumper block the highlight lies over ("A" to "D"), empty for the
+    // other spots: the jumper card letters the blocks on its photograph by it. A name, not a text.
+    Q_PROPERTY(QString Channel READ Channel WRITE setChannel)
+    Q_CLASSINFO("tkUntranslated", "Channel")
 public:
     explicit TBoardHighlight(QWidget *parent = nullptr);
     ~TBoardHighlight() override;
@@ -49,6 +53,8 @@ public:
     void SetRadioPanel(TRadioPanel *value);
     bool CreatePopup() const { return m_createPopup; }
     void setCreatePopup(bool on) { m_createPopup = on; }
+    QString Channel() const { return m_channel; }
+    void setChannel(const QString &channel) { m_channel = channel; }
 
     tk::TColor HighlightColor() const { return m_highlightColor; }
     float NormalStrength() const { return m_normalStrength; }
@@ -133,6 +139,7 @@ private:
     QPointer<TMainMenu> m_boardMenu;
     bool m_initialized = false;
     bool m_createPopup = true;
+    QString m_channel;
     bool m_pinned = false;
     QPointer<TRadioPanel> m_radioPanel;
     bool m_popupActive = false;

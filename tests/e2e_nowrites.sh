@@ -51,18 +51,34 @@ sleep 0.3
 echo "ok: hovered a mode spot and pinned its popup"
 
 # Modes chosen in the list with the keyboard, as a person would: a click in its text, then the arrow
-# keys and Return.
+# keys and Return. Each choice redraws the popup's jumper blocks (the panel's pixels from 20,36 to
+# 210,148, above the list, whose text field has the blinking caret): a choice that did not reach the
+# list leaves them as they were.
+jumper_blocks() { import -window "$1" -crop 190x112+20+36 +repage rgb:- 2>/dev/null | md5sum; }
 focus "$popup"
 geometry "$popup"
+before=$(jumper_blocks "$popup")
 for keys in "Down Down Return" "Down Down Down Return"; do
   xdotool mousemove --sync $((client_x + 8 + 100)) $((client_y + 180 + 10)) click 1
   sleep 0.3
   # shellcheck disable=SC2086 # one key a word
   xdotool key $keys
-  sleep 0.2
+  changed=
+  for _ in $(seq 30); do
+    now=$(jumper_blocks "$popup")
+    [ "$now" != "$before" ] && changed=1 && break
+    sleep 0.1
+  done
+  [ -n "$changed" ] || fail "the keys $keys in the mode list left the popup's jumpers as they were"
+  before=$now
 done
-echo "ok: changed modes"
+echo "ok: changed modes twice, the popup's jumpers redrawn each time"
 
+# The help window that opened at start is closed first: the one that Help's "How to use" (o) opens
+# is then the key's doing.
+focus "$help"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$help" 10 || fail "the help window did not close"
 open_menu "$main" alt+h >/dev/null || exit 1
 xdotool key o
 find_window '^Instructions for Settings utility$' 10 >/dev/null || exit 1

@@ -116,6 +116,34 @@ private slots:
         QCOMPARE(menu.menuBar()->actions().first()->text(), QStringLiteral("&Other"));
         QCOMPARE(top->menu()->title(), QStringLiteral("&Other"));
     }
+
+    // A caption of a single dash gives a separator line drawn as Qt's own separator is, without the
+    // dash; given a caption again, the item is an item again.
+    void aDashIsASeparatorLineWithoutItsDash()
+    {
+        TMainMenu menu;
+        auto *file = item(&menu, "File", "&File");
+        menu.Items()->Add(file);
+        file->Add(item(&menu, "Card", "&Jumper Card..."));
+        auto *line = item(&menu, "N1", "-");
+        file->Add(line);
+        file->Add(item(&menu, "Exit", "E&xit"));
+        QCOMPARE(line->Caption(), QStringLiteral("-"));
+
+        QMenu plain;
+        plain.addAction(QStringLiteral("&Jumper Card..."));
+        plain.addSeparator();
+        plain.addAction(QStringLiteral("E&xit"));
+        for (QMenu *m : {file->menu(), &plain})
+            m->resize(m->sizeHint());
+        QCOMPARE(file->menu()->size(), plain.size());
+        QCOMPARE(file->menu()->grab().toImage(), plain.grab().toImage());
+
+        line->setCaption(QStringLiteral("&Open"));
+        QAction *action = file->menu()->actions().at(1);
+        QVERIFY(!action->isSeparator());
+        QCOMPARE(action->text(), QStringLiteral("&Open"));
+    }
 };
 
 QTEST_MAIN(TestMenu)

@@ -14,6 +14,7 @@
 #include "toolkit/platform/screen.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -168,19 +169,23 @@ private slots:
         help->hide();
     }
 
-    // The resources of the X server in DISPLAY, asked for on a connection of the guess's own.
+    // The resources of the X server that the program opens, asked for on a connection of the
+    // guess's own: the display handed to it (from -display), whatever DISPLAY says.
     void theRatioGuessReadsXftDpiFromTheServer_data()
     {
         QTest::addColumn<QByteArray>("resources");
+        QTest::addColumn<bool>("displayElsewhere"); // DISPLAY names a server that is not there
         QTest::addColumn<qreal>("expected");
-        QTest::newRow("Xft.dpi 192") << QByteArray("Xft.dpi:\t192\n") << 2.0;
-        QTest::newRow("Xft.dpi 144") << QByteArray("Xft.antialias:\t1\nXft.dpi:\t144\n") << 1.5;
-        QTest::newRow("no Xft.dpi") << QByteArray("Xft.antialias:\t1\n") << 1.0;
+        QTest::newRow("Xft.dpi 192") << QByteArray("Xft.dpi:\t192\n") << false << 2.0;
+        QTest::newRow("Xft.dpi 144") << QByteArray("Xft.antialias:\t1\nXft.dpi:\t144\n") << false << 1.5;
+        QTest::newRow("no Xft.dpi") << QByteArray("Xft.antialias:\t1\n") << false << 1.0;
+        QTest::newRow("Xft.dpi 192, DISPLAY elsewhere") << QByteArray("Xft.dpi:\t192\n") << true << 2.0;
     }
 
     void theRatioGuessReadsXftDpiFromTheServer()
     {
         QFETCH(QByteArray, resources);
+        QFETCH(bool, displayElsewhere);
         QFETCH(qreal, expected);
         for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "GDK_SCALE"})
             QVERIFY2(qEnvironmentVariableIsEmpty(name), name);
@@ -205,7 +210,17 @@ private slots:
         }
         set(resources);
         syncWithServer(connection);
+        const QByteArray display = qgetenv("DISPLAY");
+        if (displayElsewhere) {
+            // The guess is handed the display as the program hands it the -display argument.
+            qputenv("DISPLAY", ":" + QByteArray::number(900 + QRandomGenerator::global()->bounded(99)));
+            tk::prepareDevicePixelRatioGuess(QString::fromLocal8Bit(display));
+        } else {
+            tk::prepareDevicePixelRatioGuess();
+        }
         const qreal guess = tk::expectedDevicePixelRatio();
+        qputenv("DISPLAY", display);
+        tk::prepareDevicePixelRatioGuess();
         if (before)
             set(*before);
         else

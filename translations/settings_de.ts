@@ -364,6 +364,11 @@ platziert der Compositor seine Fenster und Popups.
         <source>the card could not be painted</source>
         <translation>die Karte konnte nicht gezeichnet werden</translation>
     </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="450"/>
+        <source>only a part of the card could be written</source>
+        <translation>nur ein Teil der Karte konnte geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -569,6 +574,11 @@ platziert der Compositor seine Fenster und Popups.
         <location filename="../app/channelmodes.cpp" line="64"/>
         <source>422/485 side</source>
         <translation>Seite 422/485</translation>
+    </message>
+    <message>
+        <location filename="../app/channelmodes.cpp" line="66"/>
+        <source>open</source>
+        <translation>offen</translation>
     </message>
     <message>
         <location filename="../app/channelmodes.cpp" line="78"/>

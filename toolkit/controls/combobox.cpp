@@ -31,9 +31,12 @@ void TComboBox::setStyle(tk::TComboBoxStyle style)
         setEditable(false);
         return;
     }
-    // Through its own field rather than setEditable, which builds the dropped-down list's window at
-    // once: the list is made when it is first needed, for the style it is shown in. A list made
-    // already is brought to the editable style by setEditable.
+    // Built lazily by leaving setEditable out. Qt builds the dropped-down list (its window and its
+    // view) the first time anything asks for QComboBox::view(): here, QComboBox::showPopup when the
+    // list first drops down (showPopup below), or whatever else asks for the list first.
+    // setEditable asks at once (it sets the list up for the editable style); setLineEdit gives the
+    // same field and leaves the list to that first view(), made for the style it is shown in. A list
+    // made already is brought to the editable style by setEditable.
     if (findChild<QAbstractItemView *>())
         setEditable(true);
     else

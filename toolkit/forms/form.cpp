@@ -108,6 +108,21 @@ void TForm::frameDiffers(const QMargins &)
 {
     if (!m_minimumOuter.isEmpty())
         setMinimumOuterSize(m_minimumOuter.width(), m_minimumOuter.height());
+    fitInWorkArea();
+}
+
+void TForm::fitInWorkArea()
+{
+    if (m_align != tk::alClient || !isWindow() || !m_frameKnown
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect area = tk::workArea();
+    if (area.contains(frameGeometry()))
+        return;
+    m_restored.invalidate();
+    move(area.topLeft());
+    setWidth(area.width());
+    setHeight(area.height());
 }
 
 int TForm::Width() const
@@ -316,6 +331,17 @@ bool TForm::event(QEvent *event)
     case QEvent::Show:
         // The window system reports the frame it has put around the window with a move.
         checkFrame();
+        // The window manager's bounds for a window just restored from maximised come with a move
+        // and a resize after the change of state.
+        if (m_restored.isValid() && m_restored.elapsed() < 2000)
+            QTimer::singleShot(0, this, [this] { fitInWorkArea(); });
+        break;
+    case QEvent::WindowStateChange:
+        if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized)
+            && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            m_restored.start();
+            QTimer::singleShot(0, this, [this] { fitInWorkArea(); });
+        }
         break;
     case QEvent::WindowActivate:
         activationChanged(true);

@@ -8,6 +8,7 @@
 #include "toolkit/forms/mainmenu.h"
 #include "toolkit/types.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -76,7 +77,9 @@ public:
 
     tk::TWindowState WindowState() const;
     void setWindowState(tk::TWindowState state);
-    // A window aligned alClient fills the desktop's work area (its normal bounds, when maximised).
+    // A window aligned alClient fills the desktop's work area (its normal bounds, when maximised) with
+    // its frame: once the frame is known, and when the window is restored from maximised, a frame
+    // that lies outside the work area is brought inside it.
     tk::TAlign Align() const { return m_align; }
     void setAlign(tk::TAlign align);
     tk::TColor Color() const { return m_color; }
@@ -125,6 +128,9 @@ protected:
 
 private:
     void checkFrame();
+    // An alClient window, not maximised, whose frame lies outside the work area: moved and sized to
+    // fill the work area with its frame. Waits for the frame to be known.
+    void fitInWorkArea();
     // Centres a poMainFormCenter window over the main window's outer bounds, frame included.
     void centreOverMainForm();
     QMargins actualFrame() const;
@@ -152,4 +158,7 @@ private:
     bool m_stayOnTop = false;
     tk::TWindowState m_windowState = tk::wsNormal;
     tk::TAlign m_align = tk::alNone;
+    // Restored from maximised a moment ago: the window manager's restored bounds are still to come
+    // and to be brought inside the work area (fitInWorkArea) until then.
+    QElapsedTimer m_restored;
 };

@@ -55,9 +55,11 @@ void TMenuItem::setShortCut(const QKeySequence &keys)
 
 void TMenuItem::syncAction()
 {
-    m_action->setText(m_caption);
-    // A caption of a single dash makes the item a separator line.
-    m_action->setSeparator(m_caption == QLatin1String("-"));
+    // A caption of a single dash makes the item a separator line. The dash only marks it: a
+    // separator with a text is drawn with that text (as a section heading, by some styles).
+    const bool separator = m_caption == QLatin1String("-");
+    m_action->setSeparator(separator);
+    m_action->setText(separator ? QString() : m_caption);
     m_action->setCheckable(m_checked);
     m_action->setChecked(m_checked);
     if (m_menu)

@@ -595,13 +595,13 @@ void loadForm(TForm *form, const QByteArray &description, const QString &source)
     }
 }
 
-void decodePicturesAhead(const QString &path, const QString &platform)
+void decodePicturesAhead(const QString &path, const QString &platform, const QString &display)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QJsonDocument description = QJsonDocument::fromJson(file.readAll());
-    prepareDevicePixelRatioGuess(); // the decodes guess on their own threads
+    prepareDevicePixelRatioGuess(display); // the decodes guess on their own threads
     const std::function<void(const QJsonObject &)> visit = [&](const QJsonObject &component) {
         const QJsonObject properties = component.value(QLatin1String("properties")).toObject();
         for (auto it = properties.begin(); it != properties.end(); ++it) {

@@ -59,7 +59,8 @@ void loadFormFile(TForm *form, const QString &path);
 // ({"file": path} values of picture format, the variant for the device pixel ratio that the
 // environment announces for the platform Qt is going to start, tk::expectedDevicePixelRatio), so that
 // loading the window later finds them decoded (TPicture::DecodeAhead). Silent: any fault is for the
-// load itself to report.
-void decodePicturesAhead(const QString &path, const QString &platform = {});
+// load itself to report. display: the X display Qt is going to open (-display, else DISPLAY), which
+// the guess asks for Xft.dpi; empty for DISPLAY.
+void decodePicturesAhead(const QString &path, const QString &platform = {}, const QString &display = {});
 
 } // namespace tk

@@ -77,7 +77,7 @@ QPoint cursorPos() { return cursorOverride ? *cursorOverride : QCursor::pos(); }
 
 void setCursorPosOverride(std::optional<QPoint> position) { cursorOverride = position; }
 
-void prepareDevicePixelRatioGuess() { windowsystem::prepareConnections(); }
+void prepareDevicePixelRatioGuess(const QString &display) { windowsystem::prepareConnections(display.toLocal8Bit()); }
 
 qreal expectedDevicePixelRatio(const QString &platform)
 {

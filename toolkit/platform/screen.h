@@ -63,8 +63,10 @@ void setWindowPlacesKnownOverride(std::optional<bool> known);
 // prepareDevicePixelRatioGuess has run: the guess opens its own connection to the X server while the
 // application object opens Qt's.
 qreal expectedDevicePixelRatio(const QString &platform = {});
-// Readies the guess for another thread; call on the main thread before handing the guess to one.
-void prepareDevicePixelRatioGuess();
+// Readies the guess for another thread, and names the X display it asks (the one Qt is going to
+// open: -display, else DISPLAY; empty for DISPLAY). Call on the main thread before handing the guess
+// to one.
+void prepareDevicePixelRatioGuess(const QString &display = {});
 // The same from the given environment variables, X resources (RESOURCE_MANAGER's text, asked
 // for only when the platform is X11) and Windows' DPI for a program of the awareness given (asked
 // for only when the platform is Windows; 0 for none).

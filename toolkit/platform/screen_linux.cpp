@@ -12,17 +12,32 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 namespace tk {
 
 namespace windowsystem {
 
-// The root window's RESOURCE_MANAGER property of the X server in DISPLAY, through a connection of
-// its own: empty when there is none.
+namespace {
+// The display the program opens, as prepareConnections named it; empty for DISPLAY's. Named on the
+// main thread before a guess starts; a guess of an earlier start may still be reading it.
+std::mutex displayLock;
+QByteArray displayName;
+
+QByteArray programDisplay()
+{
+    const std::lock_guard<std::mutex> hold(displayLock);
+    return displayName;
+}
+} // namespace
+
+// The root window's RESOURCE_MANAGER property of the X server of the program's display, through a
+// connection of its own: empty when there is none.
 QByteArray resources()
 {
     int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    const QByteArray display = programDisplay();
+    xcb_connection_t *connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     QByteArray text;
     if (!xcb_connection_has_error(connection)) {
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -42,7 +57,14 @@ QByteArray resources()
     return text;
 }
 
-void prepareConnections() { XauFileName(); }
+void prepareConnections(const QByteArray &display)
+{
+    {
+        const std::lock_guard<std::mutex> hold(displayLock);
+        displayName = display;
+    }
+    XauFileName();
+}
 
 int primaryMonitorDpi(int) { return 0; }
 

@@ -12,7 +12,7 @@ namespace tk {
 namespace windowsystem {
 
 QByteArray resources() { return {}; }
-void prepareConnections() {}
+void prepareConnections(const QByteArray &) {}
 
 // Windows tells a program the DPI that its awareness lets it see: 96 to a program that is not aware
 // (whose windows Windows then enlarges itself), as this process is until Qt makes it aware. So the

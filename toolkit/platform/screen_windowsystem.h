@@ -9,12 +9,14 @@
 namespace tk::windowsystem {
 
 // The X server's resources (the root window's RESOURCE_MANAGER text, through a connection of its
-// own to the server in DISPLAY), which hold Xft.dpi; empty where there is no X server.
+// own to the display that prepareConnections named), which hold Xft.dpi; empty where there is no X
+// server.
 QByteArray resources();
-// Sets up, on the calling thread, what opening a connection to the X server uses and is not safe to
-// set up from two threads at once: libXau keeps the authority file's name in a buffer of its own,
-// made at the first call, and two first calls at the same moment both make one and lose one.
-void prepareConnections();
+// Names the display that resources() asks (empty: DISPLAY's), and sets up, on the calling thread,
+// what opening a connection to the X server uses and is not safe to set up from two threads at once:
+// libXau keeps the authority file's name in a buffer of its own, made at the first call, and two
+// first calls at the same moment both make one and lose one.
+void prepareConnections(const QByteArray &display);
 // The DPI that Windows gives a program of the given DPI awareness for the primary monitor, asked
 // before the program has taken its own awareness (Qt takes it when the application object opens the
 // platform): awareness as Qt's "dpiawareness" option of the windows platform has it, 1 aware of the
