@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include "app/identity.h"
+#include "app/platformchoice.h"
 #include "toolkit/platform/translation.h"
 
 #include <QCommandLineOption>
@@ -52,15 +53,9 @@ QString usage()
                                            "do not matter (\"rs485 two wire-term\", \"rs422\"). These options need no\n"
                                            "display. Wrong use ends with exit code 2, a file that cannot be written with\n"
                                            "exit code 1.\n"
-                                           "\n"
-                                           "Qt's standard options, such as -platform, -display and -style, are "
-                                           "accepted as well.\n"
-                                           "\n"
-                                           "The guide places its popups itself, which only X11 allows. Unless -platform or\n"
-                                           "QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered\n"
-                                           "(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,\n"
-                                           "the compositor places its windows and popups.\n"))
-        .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary));
+                                           "\n"))
+               .arg(QLatin1String(identity::executable), tk::catalogueText("CommandLine", identity::summary))
+           + platformHelp(); // Qt's options and the window system: each platform's own
 }
 
 // Qt's parser words its errors before the application object, and with it the catalogue, exists:

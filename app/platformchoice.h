@@ -46,4 +46,14 @@ QString startingDisplay(const QStringList &arguments, const DisplayEnvironment &
 // the platform came from -platform or QT_QPA_PLATFORM, not from platformWhenUserChoseNone().
 QString waylandNotice(const QString &platformName, bool chosenByUser);
 
+// The end of --help: Qt's options and what the platform's window system and command line do (on
+// Linux the choice between X11 and Wayland; on Windows Settings.com, Unicode and the console).
+QString platformHelp();
+
+// The platform a process without windows paints on when it has no application object (--card: a
+// painter needs a GUI application's fonts). On Linux Qt's offscreen platform, which needs no display;
+// on Windows Qt's own platform, which is always there, opens no window for painting and gives the
+// user's own fonts, where the offscreen platform reads only one fonts folder.
+const char *paintingPlatform();
+
 } // namespace app

@@ -62,6 +62,21 @@ QString missingDisplay(const QStringList &arguments, const DisplayEnvironment &e
     return noDisplay();
 }
 
+QString platformHelp()
+{
+    return tk::catalogueText("CommandLine",
+                             QT_TRANSLATE_NOOP("CommandLine",
+                                               "Qt's standard options, such as -platform, -display and -style, are "
+                                               "accepted as well.\n"
+                                               "\n"
+                                               "The guide places its popups itself, which only X11 allows. Unless -platform or\n"
+                                               "QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered\n"
+                                               "(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,\n"
+                                               "the compositor places its windows and popups.\n"));
+}
+
+const char *paintingPlatform() { return "offscreen"; }
+
 QString waylandNotice(const QString &platformName, bool chosenByUser)
 {
     if (!platformName.startsWith(QLatin1String("wayland")))

@@ -69,29 +69,27 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     tk::registerJpegSupport(); // before any window exists: the description holds the photograph
     // The user's language, before anything is said: --help speaks it too.
     tk::loadTranslations(QStringLiteral("settings"), QLocale::system().uiLanguages());
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = programArguments(argc, argv);
     const CommandLine command = parseCommandLine(arguments);
     if (command.action == CommandLine::ListModes || command.action == CommandLine::Mode
         || command.action == CommandLine::Card) {
         // The terminal's answers: before any display check, and no window.
         useStartingConsole();
-        const TerminalOutput output = runTerminal(command, utf8Locale());
-        std::fputs(output.out.toLocal8Bit().constData(), stdout);
-        std::fputs(output.err.toLocal8Bit().constData(), stderr);
+        const TerminalOutput output = runTerminal(command, outputShowsUnicode());
+        writeOutput(Output::Standard, output.out);
+        writeOutput(Output::Error, output.err);
         return output.exitCode;
     }
     if (command.action != CommandLine::Run) {
         useStartingConsole();
-        std::fputs(command.text.toLocal8Bit().constData(), command.action == CommandLine::Error ? stderr : stdout);
+        writeOutput(command.action == CommandLine::Error ? Output::Error : Output::Standard, command.text);
         return command.action == CommandLine::Error ? ExitWrongUse : ExitDone;
     }
     const DisplayEnvironment environment = DisplayEnvironment::current();
     const QString noDisplay = missingDisplay(arguments, environment);
     if (!noDisplay.isEmpty()) {
         useStartingConsole();
-        std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
+        writeOutput(Output::Error, noDisplay + QLatin1Char('\n'));
         return ExitFailure;
     }
     // The platform goes to Qt as a -platform argument, not into the environment, so that it reaches

@@ -4,6 +4,7 @@
 #include "app/identity.h"
 #include "app/jumpercard.h"
 #include "app/modename.h"
+#include "app/platformchoice.h"
 #include "toolkit/error.h"
 #include "toolkit/platform/translation.h"
 
@@ -85,8 +86,8 @@ void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context,
     passedOn(type, context, message);
 }
 
-// A painter needs the font database of a GUI application: one of the offscreen platform, which needs
-// no display, when the process has no application object.
+// A painter needs the font database of a GUI application: one of the platform for painting without
+// windows (platformchoice.h), when the process has no application object.
 std::unique_ptr<QGuiApplication> applicationForPainting()
 {
     if (QCoreApplication::instance())
@@ -94,8 +95,7 @@ std::unique_ptr<QGuiApplication> applicationForPainting()
     static int argc = 3;
     static char name[] = "Settings";
     static char option[] = "-platform";
-    static char platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
+    static char *argv[] = {name, option, const_cast<char *>(paintingPlatform()), nullptr};
     passedOn = qInstallMessageHandler(withoutRuntimeFolderNote);
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(passedOn);

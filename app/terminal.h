@@ -18,14 +18,12 @@ struct TerminalOutput
 
 // Runs a terminal action. A mode name that names no one mode (matchMode), or a channel given two
 // different modes, ends with ExitWrongUse and the fault, then the line that points at --help;
-// nothing is written then. The card's PDF is painted on the application object of the process, or, when there is
-// none, on a GUI application of the offscreen platform made for it.
+// nothing is written then. The card's PDF is painted on the application object of the process, or,
+// when there is none, on a GUI application made for it on the platform for painting without windows
+// (offscreen on Linux, Qt's own on Windows: paintingPlatform()).
 TerminalOutput runTerminal(const CommandLine &command, bool unicode);
 
 // Whether the terminal takes UTF-8: the first of LC_ALL, LC_CTYPE and LANG that is set names it.
 bool utf8Locale(const QString &lcAll, const QString &lcCtype, const QString &lang);
-// Whether the program's text output (which goes out in the local 8-bit encoding) holds any character:
-// on Linux by the locale's variables above, on Windows where the ANSI code page is UTF-8 (console_*.cpp).
-bool utf8Locale();
 
 } // namespace app

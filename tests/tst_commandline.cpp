@@ -103,6 +103,31 @@ private slots:
         QVERIFY(help.contains(QLatin1String(app::identity::summary)));
     }
 
+    // The end of the help speaks of the platform's own window system and command line: on Windows
+    // of Settings.com and the encodings, with nothing of X11, Wayland or DISPLAY.
+    void helpSpeaksOfItsPlatform_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("said");
+#ifdef Q_OS_WIN
+        const bool windows = true;
+#else
+        const bool windows = false;
+#endif
+        for (const char *text : {"X11", "Wayland", "DISPLAY", "-display"})
+            QTest::newRow(text) << QString::fromLatin1(text) << !windows;
+        for (const char *text : {"Settings.com", "%ERRORLEVEL%", "UTF-8", "Unicode"})
+            QTest::newRow(text) << QString::fromLatin1(text) << windows;
+    }
+
+    void helpSpeaksOfItsPlatform()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, said);
+        const QString help = app::parseCommandLine({QStringLiteral("x"), QStringLiteral("--help")}).text;
+        QVERIFY2(help.contains(text) == said, qPrintable(help));
+    }
+
     // Qt reads its options with a value only as two arguments: the form with '=' is split for it.
     void qtArguments_data()
     {

@@ -13,9 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -154,18 +151,28 @@ private slots:
         QCOMPARE(lines.value(0), sentence);
         QCOMPARE(lines.value(1), QString());
 
+        // The plain drawing for LANG=C; on Windows, whose output shows any character (a console
+        // through WriteConsoleW, UTF-8 elsewhere), the box-drawing characters whatever LANG says.
+#ifdef Q_OS_WIN
+        const bool boxes = true;
+#else
+        const bool boxes = false;
+#endif
+        const auto drawn = [&](QString plain) {
+            return boxes ? plain.replace(QLatin1Char('o'), QChar(0x25CF)).replace(QLatin1Char('='), QChar(0x2501)) : plain;
+        };
         const QStringList rows{"485TX", "485RX", "TERM", "TxRx+", "TxRx-"};
         const auto twoPin = [&](int i, bool labelRight) {
             const bool on = closed.at(i) == QLatin1Char('1');
-            const QString pins = on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   ");
+            const QString pins = drawn(on ? QStringLiteral("o==o   ") : QStringLiteral("o  o   "));
             const QString label = QStringLiteral("%1").arg(rows.at(i), -5);
             return QStringLiteral("  %1  %2  %3")
                 .arg(labelRight ? pins : label, labelRight ? label : pins, on ? QStringLiteral("closed") : QStringLiteral("open"));
         };
         // Upright: pins 232 | common | 422/485 from left to right.
-        const QString upright = shunt == QLatin1Char('L')   ? QStringLiteral("o==o  o")
-                                : shunt == QLatin1Char('R') ? QStringLiteral("o  o==o")
-                                                            : QStringLiteral("o  o  o");
+        const QString upright = drawn(shunt == QLatin1Char('L')   ? QStringLiteral("o==o  o")
+                                      : shunt == QLatin1Char('R') ? QStringLiteral("o  o==o")
+                                                                  : QStringLiteral("o  o  o"));
         QString turned = upright;
         std::reverse(turned.begin(), turned.end());
         const QString side = shunt == QLatin1Char('L')   ? QStringLiteral("232 side")
@@ -182,27 +189,20 @@ private slots:
         QCOMPARE(lines.mid(2), expected);
     }
 
-    // Box-drawing characters where the locale is UTF-8, and the German names for German.
+    // Box-drawing characters where the locale is UTF-8, and the German names for German. On Windows,
+    // whatever the code pages, output through a pipe is UTF-8: the umlauts and the box-drawing
+    // characters come out as they are.
     void modeInGermanAndUnicode()
     {
-        const Run run = settings({QStringLiteral("--mode"), QStringLiteral("RS 485 Vierdraht-Modus")},
+        const Run run = settings({QStringLiteral("--mode"), QStringLiteral("RS 485 Vierdraht-Modus-TERM")},
                                  QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.startsWith(QStringLiteral("RS 485 Vierdraht-Modus: ")), qPrintable(run.out));
-#ifdef Q_OS_WIN
-        // Windows writes the output in the ANSI code page, not by LANG: one without the box-drawing
-        // characters gets the plain drawing, not question marks.
-        if (GetACP() != CP_UTF8) {
-            QVERIFY(run.out.contains(QLatin1String("o==o")));
-            QVERIFY(!run.out.contains(QLatin1Char('?')));
-        } else
-#endif
-        {
-            QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
-            QVERIFY(!run.out.contains(QLatin1String("o==o")));
-        }
+        QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("RS 485 Vierdraht-Modus-TERM: 485TX und TERM schlie\u00DFen, Betriebsart-Jumper auf Seite 422/485."));
+        QVERIFY(run.out.contains(QStringLiteral("\u25CF\u2501\u2501\u25CF")));
+        QVERIFY(!run.out.contains(QLatin1String("o==o")));
         // English names work in German too, and German ones without their word for "Mode".
-        for (const char *name : {"rs485 four wire mode", "rs 485 vierdraht"})
+        for (const char *name : {"rs485 four wire mode-term", "rs 485 vierdraht-term"})
             QCOMPARE(settings({QStringLiteral("--mode"), QLatin1String(name)}, QStringLiteral("de_DE.UTF-8")).out, run.out);
     }
 
@@ -340,6 +340,29 @@ private slots:
         const QStringList words = text.split(space, Qt::SkipEmptyParts);
         for (const QString letter : {"A", "B", "C", "D"})
             QVERIFY2(words.contains(letter), qPrintable(letter));
+    }
+
+    // The card's file in folders named in other scripts than Latin-1's: the name reaches the program
+    // as it was given (on Windows not through the ANSI code page, which holds none of these).
+    void cardIntoFolderOfAnyScript_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Polish") << QStringLiteral("\u0141\u00F3d\u017A");
+        QTest::newRow("Cyrillic") << QStringLiteral("\u041A\u0430\u0440\u0442\u044B");
+        QTest::newRow("Japanese") << QStringLiteral("\u6771\u4EAC");
+    }
+
+    void cardIntoFolderOfAnyScript()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QString file = dir.filePath(folder + QStringLiteral("/card.pdf"));
+        const Run run = settings({QStringLiteral("--card"), file}, QStringLiteral("en_US.UTF-8"));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.code, 0);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(entries(dir.path()), QStringList{folder});
     }
 
     // Each wrong use: its exit code, the fault named, nothing written, and for wrong use (2) the one

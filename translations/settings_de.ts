@@ -4,12 +4,196 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="28"/>
+        <location filename="../app/commandline.cpp" line="29"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>Zeigt, wie die Jumper der vierkanaligen seriellen USB-Karte USB-PELLIX4 gesetzt werden</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="35"/>
+        <location filename="../app/commandline.cpp" line="36"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+</source>
+        <translation>Aufruf: %1 [Optionen]
+%2.
+
+Optionen:
+  -h, --help          Zeigt diese Hilfe und endet.
+  -v, --version       Zeigt die Version und endet.
+  --list-modes        Gibt die sieben Betriebsarten aus, eine je Zeile, und endet.
+  --mode NAME         Gibt aus, wie die Jumper eines Kanals für die Betriebsart NAME
+                      gesetzt werden, mit einer Textzeichnung beider Jumperblöcke,
+                      und endet.
+  --card DATEI        Schreibt die Jumper-Karte, eine Seite, als PDF nach DATEI und
+                      endet.
+  --channel L=NAME    Mit --card: Kanal L (A, B, C oder D) erhält die Betriebsart
+                      NAME; mehrfach möglich. Nicht genannte Kanäle erhalten RS 232 Modus.
+
+Eine Betriebsart NAME ist eine von --list-modes, englisch oder in der Sprache des
+Benutzers, oder der Anfang nur einer davon; Groß- und Kleinschreibung, Leerzeichen,
+Bindestriche und das Wort „Modus“ zählen nicht („rs485 zweidraht-term“, „rs422“).
+Diese Optionen brauchen keine Anzeige. Falscher Aufruf endet mit Exit-Code 2, eine
+Datei, die sich nicht schreiben lässt, mit Exit-Code 1.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="84"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes, --mode und --card lassen sich nicht verbinden: bitte eine davon wählen.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel setzt einen Kanal der Karte: es braucht --card DATEI.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="96"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="103"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>„--channel %1“ nennt keinen Kanal: L=NAME angeben, wobei L A, B, C oder D ist.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>„%1 --help“ zeigt, wie das Programm aufgerufen wird.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="68"/>
+        <source>Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>Die üblichen Optionen von Qt wie -platform, -display und -style werden ebenfalls angenommen.
+
+Das Programm platziert seine Popups selbst, was nur X11 erlaubt. Sofern -platform oder
+QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server angeboten wird
+(DISPLAY), auch in einer Wayland-Sitzung, und nur ohne einen solchen unter Wayland; dort
+platziert der Compositor seine Fenster und Popups.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="85"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="89"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1: „%2“ kann jede dieser Betriebsarten sein:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1: „%2“ (%3) kann jede dieser Betriebsarten sein:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“. War %3 gemeint?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). War %4 gemeint?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“. Die Betriebsarten sind:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="67"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). Die Betriebsarten sind:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1: Kanal %2 erhält zwei Betriebsarten, „%3“ und „%4“: bitte nur eine angeben.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>Die üblichen Optionen von Qt wie -platform und -style werden ebenfalls angenommen.
+
+An der Eingabeaufforderung startet „Settings“ Settings.com, das Settings.exe in
+deren Konsole ausführt und darauf wartet: Die Eingabeaufforderung erhält seine
+Ausgabe und seinen Exit-Code (%ERRORLEVEL%, $LASTEXITCODE). Ohne --list-modes,
+--mode oder --card öffnet es das Programm und wartet, bis es geschlossen wird.
+Argumente werden in Unicode gelesen. Die Konsole zeigt jedes Zeichen; in eine
+Datei oder eine Pipe umgeleitete Ausgabe ist UTF-8.
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options]
 %2.
 
@@ -37,7 +221,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>Aufruf: %1 [Optionen]
+        <translation type="vanished">Aufruf: %1 [Optionen]
 %2.
 
 Optionen:
@@ -64,107 +248,6 @@ Das Programm platziert seine Popups selbst, was nur X11 erlaubt. Sofern -platfor
 QT_QPA_PLATFORM nichts anderes wählen, läuft es unter X11, sobald ein X-Server angeboten wird
 (DISPLAY), auch in einer Wayland-Sitzung, und nur ohne einen solchen unter Wayland; dort
 platziert der Compositor seine Fenster und Popups.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="89"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes, --mode und --card lassen sich nicht verbinden: bitte eine davon wählen.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel setzt einen Kanal der Karte: es braucht --card DATEI.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="101"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card braucht den Namen der PDF-Datei, die geschrieben werden soll.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="108"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>„--channel %1“ nennt keinen Kanal: L=NAME angeben, wobei L A, B, C oder D ist.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="120"/>
-        <source>Try '%1 --help' for more information.
-</source>
-        <translation>„%1 --help“ zeigt, wie das Programm aufgerufen wird.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="147"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1: unter Wayland, wie gewählt, platziert der Compositor die Popups, nicht das Programm.</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="51"/>
-        <source>%1: '%2' could be any of these modes:</source>
-        <translation>%1: „%2“ kann jede dieser Betriebsarten sein:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="52"/>
-        <source>%1: '%2' (%3) could be any of these modes:</source>
-        <translation>%1: „%2“ (%3) kann jede dieser Betriebsarten sein:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="56"/>
-        <source>'%1'</source>
-        <translation>„%1“</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="59"/>
-        <source>%1 or %2</source>
-        <translation>%1 oder %2</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="60"/>
-        <source>%1: there is no mode '%2'. Did you mean %3?</source>
-        <translation>%1: Es gibt keine Betriebsart „%2“. War %3 gemeint?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="61"/>
-        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
-        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). War %4 gemeint?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="65"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1: Es gibt keine Betriebsart „%2“. Die Betriebsarten sind:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="66"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1: Es gibt keine Betriebsart „%2“ (%3). Die Betriebsarten sind:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="151"/>
-        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
-</source>
-        <translation>%1: Kanal %2 erhält zwei Betriebsarten, „%3“ und „%4“: bitte nur eine angeben.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="163"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
 </translation>
     </message>
     <message>
@@ -290,12 +373,12 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="67"/>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="75"/>
+        <location filename="../app/commandline.cpp" line="70"/>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
@@ -336,7 +419,7 @@ platziert der Compositor seine Fenster und Popups.
         <translation>USB-PELLIX4 Einstellungshilfe</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="136"/>
+        <location filename="../app/programstart.cpp" line="134"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

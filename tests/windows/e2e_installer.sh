@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer under Wine, as a user or an administrator's script runs it: silently (/S) it
 # puts the program under Program Files with a Start menu shortcut and an entry in the list of
-# installed programs; the installed program starts with its main window and ends with File, Exit; the
-# uninstaller, silently, removes the program's files, its folder, the shortcut and the entry. Started
-# by a user whose Windows speaks German or Japanese, the installer speaks that language.
+# installed programs, Settings.com beside Settings.exe; the installed program starts with its main
+# window and ends with File, Exit, and writes the jumper card through Settings.com with nothing on
+# the DLL search path; the uninstaller, silently, removes the program's files, its folder, the
+# shortcut and the entry. Started by a user whose Windows speaks German or Japanese, the installer
+# speaks that language.
 #   e2e_installer.sh BUILD-DIR   (the Windows build: its installer, wine-run.sh and Wine prefix)
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/../lib_e2e.sh"
+source "$here/lib_card.sh"
 build=$(cd "$1" && pwd)
 run=$build/wine-run.sh
 installer=$(ls "$build"/*-windows-x64-setup.exe 2>/dev/null | head -n 1)
@@ -23,7 +26,7 @@ product='USB-PELLIX4 Settings Guide'
 target="$WINEPREFIX/drive_c/Program Files/$product"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.usbpellix4.SettingsGuide'
-files=(Settings.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libjpeg-62.dll libgcc_s_seh-1.dll
+files=(Settings.exe Settings.com Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libjpeg-62.dll libgcc_s_seh-1.dll
   libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 # Qt's own catalogue for every language the guide speaks.
 for ts in "$here"/../../translations/settings_*.ts; do
@@ -69,6 +72,15 @@ main=$(find_window '^Setup$' 60) || exit 1
 sleep 1
 exit_from_file_menu "$main"
 ok "the installed program starts with its main window and File, Exit ends it with 0"
+
+card=$(mktemp -d "${TMPDIR:-/tmp}/settings-installed-card.XXXXXX")
+trap '[ -n "${settings_pid:-}" ] && kill "$settings_pid" 2>/dev/null; rm -rf "$card"' EXIT
+out=$(LANG=C.UTF-8 timeout 120 "$run" "C:\\Program Files\\$product\\Settings.com" --card "Z:${card//\//\\}\\card.pdf" \
+  "${card_channels[@]}" 2>&1)
+status=$?
+[ "$status" -eq 0 ] || fail "the installed Settings.com --card ended with $status: $out"
+check_card "$card/card.pdf" en
+ok "the installed Settings.com --card writes the card; its text holds the product, every mode and its sentence"
 
 "$run" "$target/Uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
 wineserver -w # the uninstaller runs on from a copy of itself

@@ -3,9 +3,9 @@
 # The guide on Windows, from ./test.sh: cross-builds the program, its zip, its installer and the
 # offscreen suites with MinGW-w64 against a Qt built for Windows, runs the suites under Wine (CTest's
 # emulator), then the program from its zip and its installer from outside on the X server in DISPLAY
-# (e2e_program.sh, e2e_installer.sh), the program at 200 % and 150 % on an X server of its own
-# (e2e_scale.sh), and the jumper card printed from it through CUPS (e2e_print.sh). Without a Qt for
-# MinGW it says so in one line and passes.
+# (e2e_program.sh, e2e_terminal.sh, e2e_installer.sh), the program at 200 % and 150 % on an X
+# server of its own (e2e_scale.sh), and the jumper card printed from it through CUPS (e2e_print.sh).
+# Without a Qt for MinGW it says so in one line and passes.
 #   tests/windows/run.sh [--build-only]
 #
 # The Qt for MinGW is an archive of the prefix qt-mingw/: QT_MINGW_ARCHIVE, else the one beside the
@@ -41,6 +41,7 @@ cmake --build "$build" -j "$(nproc)"
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 bash tests/windows/e2e_program.sh "$build" || status=1
+bash tests/windows/e2e_terminal.sh "$build" || status=1
 bash tests/windows/e2e_scale.sh "$build" || status=1
 bash tests/windows/e2e_installer.sh "$build" || status=1
 bash tests/windows/e2e_print.sh "$build" || status=1
