@@ -114,6 +114,27 @@ platziert der Compositor seine Fenster und Popups.
         <translation>%1: kein X-Server vorhanden, daher platziert der Wayland-Compositor die Popups, nicht das Programm.</translation>
     </message>
     <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>Die üblichen Optionen von Qt wie -platform und -style werden ebenfalls angenommen.
+
+An der Eingabeaufforderung startet „Settings“ Settings.com, das Settings.exe in
+deren Konsole ausführt und darauf wartet: Die Eingabeaufforderung erhält seine
+Ausgabe und seinen Exit-Code (%ERRORLEVEL%, $LASTEXITCODE). Ohne --list-modes,
+--mode oder --card öffnet es das Programm und wartet, bis es geschlossen wird.
+Argumente werden in Unicode gelesen. Die Konsole zeigt jedes Zeichen; in eine
+Datei oder eine Pipe umgeleitete Ausgabe ist UTF-8.
+</translation>
+    </message>
+    <message>
         <location filename="../app/terminal.cpp" line="28"/>
         <source>Mode</source>
         <translation>Modus</translation>
@@ -170,27 +191,6 @@ platziert der Compositor seine Fenster und Popups.
         <source>%1: the card could not be written to %2: %3
 </source>
         <translation>%1: Die Karte konnte nicht nach %2 geschrieben werden: %3
-</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_windows.cpp" line="19"/>
-        <source>Qt's standard options, such as -platform and -style, are accepted as well.
-
-At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
-the prompt's console and waits for it: the prompt gets its output and its exit
-code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
-opens the guide and waits until it is closed. Arguments are read in Unicode.
-The console shows every character; output redirected to a file or a pipe is
-UTF-8.
-</source>
-        <translation>Die üblichen Optionen von Qt wie -platform und -style werden ebenfalls angenommen.
-
-An der Eingabeaufforderung startet „Settings“ Settings.com, das Settings.exe in
-deren Konsole ausführt und darauf wartet: Die Eingabeaufforderung erhält seine
-Ausgabe und seinen Exit-Code (%ERRORLEVEL%, $LASTEXITCODE). Ohne --list-modes,
---mode oder --card öffnet es das Programm und wartet, bis es geschlossen wird.
-Argumente werden in Unicode gelesen. Die Konsole zeigt jedes Zeichen; in eine
-Datei oder eine Pipe umgeleitete Ausgabe ist UTF-8.
 </translation>
     </message>
     <message>
@@ -339,33 +339,32 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="272"/>
-        <location filename="../app/jumpercard.cpp" line="276"/>
-        <source>open</source>
-        <translation>offen</translation>
-    </message>
-    <message>
-        <location filename="../app/jumpercard.cpp" line="275"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="342"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>Jumper-Karte</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="371"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>Kanal %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="430"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>die Karte konnte nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="450"/>
+        <location filename="../app/jumpercard.cpp" line="487"/>
         <source>only a part of the card could be written</source>
         <translation>nur ein Teil der Karte konnte geschrieben werden</translation>
     </message>
@@ -507,58 +506,58 @@ platziert der Compositor seine Fenster und Popups.
 <context>
     <name>TJumperCardForm</name>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="24"/>
-        <location filename="../app/jumpercardform.cpp" line="29"/>
+        <location filename="../app/jumpercardform.cpp" line="23"/>
+        <location filename="../app/jumpercardform.cpp" line="28"/>
         <source>Jumper Card</source>
         <translation>Jumper-Karte</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="39"/>
+        <location filename="../app/jumpercardform.cpp" line="38"/>
         <source>Channel &amp;%1:</source>
         <translation>Kanal &amp;%1:</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="57"/>
+        <location filename="../app/jumpercardform.cpp" line="60"/>
         <source>&amp;Print...</source>
         <translation>Dr&amp;ucken...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="61"/>
+        <location filename="../app/jumpercardform.cpp" line="64"/>
         <source>&amp;Save as PDF...</source>
         <translation>Als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="65"/>
+        <location filename="../app/jumpercardform.cpp" line="68"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="114"/>
+        <location filename="../app/jumpercardform.cpp" line="119"/>
         <source>Print the Jumper Card</source>
         <translation>Jumper-Karte drucken</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="119"/>
+        <location filename="../app/jumpercardform.cpp" line="124"/>
         <source>The card could not be printed on %1.</source>
         <translation>Die Karte konnte nicht auf %1 gedruckt werden.</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="132"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>Save the Jumper Card as PDF</source>
         <translation>Jumper-Karte als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="137"/>
         <source>jumper-card.pdf</source>
         <translation>jumper-karte.pdf</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="133"/>
+        <location filename="../app/jumpercardform.cpp" line="138"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/jumpercardform.cpp" line="140"/>
+        <location filename="../app/jumpercardform.cpp" line="149"/>
         <source>The card could not be saved as %1: %2</source>
         <translation>Die Karte konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
@@ -576,7 +575,7 @@ platziert der Compositor seine Fenster und Popups.
         <translation>Seite 422/485</translation>
     </message>
     <message>
-        <location filename="../app/channelmodes.cpp" line="66"/>
+        <location filename="../app/channelmodes.cpp" line="67"/>
         <source>open</source>
         <translation>offen</translation>
     </message>
@@ -611,22 +610,22 @@ platziert der Compositor seine Fenster und Popups.
         <translation>%1: %2, %3.</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="88"/>
+        <location filename="../app/mainform.cpp" line="126"/>
         <source>%1 jumper, channels %2</source>
         <translation>Jumper %1, Kanäle %2</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="91"/>
+        <location filename="../app/mainform.cpp" line="129"/>
         <source>Mode jumper, channels %1</source>
         <translation>Betriebsart-Jumper, Kanäle %1</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="97"/>
+        <location filename="../app/mainform.cpp" line="135"/>
         <source>Mode</source>
         <translation>Betriebsart</translation>
     </message>
     <message>
-        <location filename="../app/mainform.cpp" line="164"/>
+        <location filename="../app/mainform.cpp" line="202"/>
         <source>No mode</source>
         <translation>Keine Betriebsart</translation>
     </message>

@@ -4,12 +4,199 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="28"/>
+        <location filename="../app/commandline.cpp" line="29"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>Muestra cómo colocar los jumpers de la tarjeta serie USB de cuatro canales USB-PELLIX4</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="35"/>
+        <location filename="../app/commandline.cpp" line="36"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+</source>
+        <translation>Uso: %1 [opciones]
+%2.
+
+Opciones:
+  -h, --help          Muestra esta ayuda y termina.
+  -v, --version       Muestra la versión y termina.
+  --list-modes        Muestra los siete modos, uno por línea, y termina.
+  --mode NOMBRE       Muestra cómo colocar los jumpers de un canal para el modo
+                      NOMBRE, con un dibujo en texto de los dos bloques de
+                      jumpers, y termina.
+  --card ARCHIVO      Escribe la ficha de jumpers, una página, en PDF en
+                      ARCHIVO, y termina.
+  --channel L=NOMBRE  Con --card: el canal L (A, B, C o D) toma el modo NOMBRE;
+                      se puede repetir. Los canales no nombrados toman el
+                      Modo RS 232.
+
+Un NOMBRE de modo es cualquiera de --list-modes, en inglés o en el idioma del
+usuario, o el comienzo de uno solo de ellos; no importan las mayúsculas, los
+espacios, los guiones ni la palabra «Modo» («rs485 2 hilos-term», «rs422»).
+Estas opciones no necesitan pantalla. Un uso incorrecto termina con el código
+de salida 2, un archivo que no se puede escribir con el código de salida 1.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="84"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes, --mode y --card no se pueden combinar: elija una.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel ajusta un canal de la ficha: necesita --card ARCHIVO.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="96"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card necesita el nombre del archivo PDF que se va a escribir.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="103"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>«--channel %1» no nombra ningún canal: indique L=NOMBRE, donde L es A, B, C o D.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="68"/>
+        <source>Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>Las opciones estándar de Qt, como -platform, -display y -style, también se
+aceptan.
+
+La guía coloca ella misma sus ventanas emergentes, lo que solo permite X11.
+Salvo que -platform o QT_QPA_PLATFORM elijan otra cosa, funciona en X11 siempre
+que se ofrezca un servidor X (DISPLAY), también dentro de una sesión Wayland, y
+en Wayland solo si no lo hay; allí el compositor coloca sus ventanas y sus
+ventanas emergentes.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="85"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: en Wayland, como se ha elegido, el compositor coloca las ventanas emergentes, no la guía.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="89"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: no hay ningún servidor X, así que el compositor de Wayland coloca las ventanas emergentes, no la guía.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>Las opciones estándar de Qt, como -platform y -style, también se aceptan.
+
+En un símbolo del sistema, «Settings» ejecuta Settings.com, que ejecuta
+Settings.exe en la consola del símbolo del sistema y lo espera: este recibe su
+salida y su código de salida (%ERRORLEVEL%, $LASTEXITCODE). Sin --list-modes,
+--mode ni --card, abre la guía y espera a que se cierre. Los argumentos se leen
+en Unicode. La consola muestra todos los caracteres; la salida redirigida a un
+archivo o a una tubería está en UTF-8.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1: «%2» puede ser cualquiera de estos modos:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1: «%2» (%3) puede ser cualquiera de estos modos:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1: no existe el modo «%2». ¿Quería decir %3?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1: no existe el modo «%2» (%3). ¿Quería decir %4?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1: no existe el modo «%2». Los modos son:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="67"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1: no existe el modo «%2» (%3). Los modos son:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1: el canal %2 recibe dos modos, «%3» y «%4»: indique solo uno.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1: no se pudo escribir la ficha en %2: %3
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options]
 %2.
 
@@ -37,7 +224,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>Uso: %1 [opciones]
+        <translation type="vanished">Uso: %1 [opciones]
 %2.
 
 Opciones:
@@ -67,107 +254,6 @@ Salvo que -platform o QT_QPA_PLATFORM elijan otra cosa, funciona en X11 siempre
 que se ofrezca un servidor X (DISPLAY), también dentro de una sesión Wayland, y
 en Wayland solo si no lo hay; allí el compositor coloca sus ventanas y sus
 ventanas emergentes.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="89"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes, --mode y --card no se pueden combinar: elija una.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel ajusta un canal de la ficha: necesita --card ARCHIVO.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="101"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card necesita el nombre del archivo PDF que se va a escribir.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="108"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>«--channel %1» no nombra ningún canal: indique L=NOMBRE, donde L es A, B, C o D.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="120"/>
-        <source>Try '%1 --help' for more information.
-</source>
-        <translation>Pruebe «%1 --help» para más información.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="147"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argumento inesperado «%1».</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1: en Wayland, como se ha elegido, el compositor coloca las ventanas emergentes, no la guía.</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1: no hay ningún servidor X, así que el compositor de Wayland coloca las ventanas emergentes, no la guía.</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="51"/>
-        <source>%1: '%2' could be any of these modes:</source>
-        <translation>%1: «%2» puede ser cualquiera de estos modos:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="52"/>
-        <source>%1: '%2' (%3) could be any of these modes:</source>
-        <translation>%1: «%2» (%3) puede ser cualquiera de estos modos:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="56"/>
-        <source>'%1'</source>
-        <translation>«%1»</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="59"/>
-        <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="60"/>
-        <source>%1: there is no mode '%2'. Did you mean %3?</source>
-        <translation>%1: no existe el modo «%2». ¿Quería decir %3?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="61"/>
-        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
-        <translation>%1: no existe el modo «%2» (%3). ¿Quería decir %4?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="65"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1: no existe el modo «%2». Los modos son:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="66"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1: no existe el modo «%2» (%3). Los modos son:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="151"/>
-        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
-</source>
-        <translation>%1: el canal %2 recibe dos modos, «%3» y «%4»: indique solo uno.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="163"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1: no se pudo escribir la ficha en %2: %3
 </translation>
     </message>
     <message>
@@ -233,32 +319,32 @@ ventanas emergentes.
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="293"/>
-        <source>open</source>
-        <translation>abierto</translation>
-    </message>
-    <message>
-        <location filename="../app/jumpercard.cpp" line="292"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>cerrado</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="361"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>Ficha de jumpers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="390"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>Canal %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="458"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>no se pudo dibujar la ficha</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="465"/>
+        <location filename="../app/jumpercard.cpp" line="487"/>
         <source>only a part of the card could be written</source>
         <translation>solo se pudo escribir una parte de la ficha</translation>
     </message>
@@ -266,12 +352,12 @@ ventanas emergentes.
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="67"/>
         <source>Unknown option '%1'.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="75"/>
+        <location filename="../app/commandline.cpp" line="70"/>
         <source>Unknown options: %1.</source>
         <translation>Opciones desconocidas: %1.</translation>
     </message>
@@ -312,7 +398,7 @@ ventanas emergentes.
         <translation>Guía de configuración USB-PELLIX4</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="136"/>
+        <location filename="../app/programstart.cpp" line="134"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>

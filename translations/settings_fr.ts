@@ -4,12 +4,200 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="28"/>
+        <location filename="../app/commandline.cpp" line="29"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>Montre comment placer les cavaliers de la carte série USB à quatre canaux USB-PELLIX4</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="35"/>
+        <location filename="../app/commandline.cpp" line="36"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+</source>
+        <translation>Utilisation : %1 [options]
+%2.
+
+Options :
+  -h, --help          Affiche cette aide et quitte.
+  -v, --version       Affiche la version et quitte.
+  --list-modes        Affiche les sept modes, un par ligne, et quitte.
+  --mode NOM          Affiche comment placer les cavaliers d&apos;un canal pour le
+                      mode NOM, avec un dessin en texte des deux blocs de
+                      cavaliers, et quitte.
+  --card FICHIER      Écrit la fiche des cavaliers, une page, en PDF dans
+                      FICHIER, et quitte.
+  --channel L=NOM     Avec --card : le canal L (A, B, C ou D) prend le
+                      mode NOM ; peut être répété. Les canaux non nommés
+                      prennent le Mode RS 232.
+
+Un NOM de mode est l&apos;un de ceux de --list-modes, en anglais ou dans la langue de
+l&apos;utilisateur, ou le début d&apos;un seul d&apos;entre eux ; majuscules, espaces, tirets
+et le mot « Mode » ne comptent pas (« rs485 2 fils-term », « rs422 »). Ces
+options n&apos;ont pas besoin d&apos;affichage. Une mauvaise utilisation se termine avec
+le code de sortie 2, un fichier qui ne peut pas être écrit avec le code de
+sortie 1.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="84"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes, --mode et --card ne se combinent pas : choisissez-en une.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel règle un canal de la fiche : il lui faut --card FICHIER.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="96"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card demande le nom du fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="103"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>« --channel %1 » ne nomme aucun canal : indiquez L=NOM, où L est A, B, C ou D.</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Essayez « %1 --help » pour plus d'informations.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="68"/>
+        <source>Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>Les options standard de Qt, comme -platform, -display et -style, sont aussi
+acceptées.
+
+Le guide place lui-même ses fenêtres contextuelles, ce que seul X11 permet. Sauf
+si -platform ou QT_QPA_PLATFORM en décide autrement, il fonctionne sous X11 dès
+qu&apos;un serveur X est proposé (DISPLAY), même dans une session Wayland, et sous
+Wayland seulement sans serveur X ; le compositeur y place alors ses fenêtres et
+ses fenêtres contextuelles.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="85"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1 : sous Wayland, comme demandé, le compositeur place les fenêtres contextuelles, pas le guide.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="89"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1 : aucun serveur X disponible, le compositeur Wayland place donc les fenêtres contextuelles, pas le guide.</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>Les options standard de Qt, comme -platform et -style, sont aussi acceptées.
+
+À une invite de commandes, « Settings » lance Settings.com, qui exécute
+Settings.exe dans la console de l&apos;invite et l&apos;attend : l&apos;invite reçoit sa
+sortie et son code de sortie (%ERRORLEVEL%, $LASTEXITCODE). Sans --list-modes,
+--mode ni --card, il ouvre le guide et attend qu&apos;il soit fermé. Les arguments
+sont lus en Unicode. La console affiche tous les caractères ; une sortie
+redirigée vers un fichier ou un tube est en UTF-8.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1 : « %2 » peut désigner chacun de ces modes :</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1 : « %2 » (%3) peut désigner chacun de ces modes :</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1 : il n'y a pas de mode « %2 ». Vouliez-vous dire %3 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1 : il n'y a pas de mode « %2 » (%3). Vouliez-vous dire %4 ?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1 : il n'y a pas de mode « %2 ». Les modes sont :</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="67"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1 : il n'y a pas de mode « %2 » (%3). Les modes sont :</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1 : le canal %2 reçoit deux modes, « %3 » et « %4 » : donnez-lui-en un seul.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1 : la fiche n'a pas pu être écrite dans %2 : %3
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options]
 %2.
 
@@ -37,7 +225,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>Utilisation : %1 [options]
+        <translation type="vanished">Utilisation : %1 [options]
 %2.
 
 Options :
@@ -68,107 +256,6 @@ si -platform ou QT_QPA_PLATFORM en décide autrement, il fonctionne sous X11 dè
 qu'un serveur X est proposé (DISPLAY), même dans une session Wayland, et sous
 Wayland seulement sans serveur X ; le compositeur y place alors ses fenêtres et
 ses fenêtres contextuelles.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="89"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes, --mode et --card ne se combinent pas : choisissez-en une.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel règle un canal de la fiche : il lui faut --card FICHIER.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="101"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card demande le nom du fichier PDF à écrire.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="108"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>« --channel %1 » ne nomme aucun canal : indiquez L=NOM, où L est A, B, C ou D.</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="120"/>
-        <source>Try '%1 --help' for more information.
-</source>
-        <translation>Essayez « %1 --help » pour plus d'informations.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="147"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu « %1 ».</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1 : sous Wayland, comme demandé, le compositeur place les fenêtres contextuelles, pas le guide.</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1 : aucun serveur X disponible, le compositeur Wayland place donc les fenêtres contextuelles, pas le guide.</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="51"/>
-        <source>%1: '%2' could be any of these modes:</source>
-        <translation>%1 : « %2 » peut désigner chacun de ces modes :</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="52"/>
-        <source>%1: '%2' (%3) could be any of these modes:</source>
-        <translation>%1 : « %2 » (%3) peut désigner chacun de ces modes :</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="56"/>
-        <source>'%1'</source>
-        <translation>« %1 »</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="59"/>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="60"/>
-        <source>%1: there is no mode '%2'. Did you mean %3?</source>
-        <translation>%1 : il n'y a pas de mode « %2 ». Vouliez-vous dire %3 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="61"/>
-        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
-        <translation>%1 : il n'y a pas de mode « %2 » (%3). Vouliez-vous dire %4 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="65"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1 : il n'y a pas de mode « %2 ». Les modes sont :</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="66"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1 : il n'y a pas de mode « %2 » (%3). Les modes sont :</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="151"/>
-        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
-</source>
-        <translation>%1 : le canal %2 reçoit deux modes, « %3 » et « %4 » : donnez-lui-en un seul.
-</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="163"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1 : la fiche n'a pas pu être écrite dans %2 : %3
 </translation>
     </message>
     <message>
@@ -234,32 +321,32 @@ ses fenêtres contextuelles.
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="293"/>
-        <source>open</source>
-        <translation>ouvert</translation>
-    </message>
-    <message>
-        <location filename="../app/jumpercard.cpp" line="292"/>
+        <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>fermé</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="361"/>
+        <location filename="../app/jumpercard.cpp" line="315"/>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="383"/>
         <source>Jumper Card</source>
         <translation>Fiche des cavaliers</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="390"/>
+        <location filename="../app/jumpercard.cpp" line="412"/>
         <source>Channel %1: %2</source>
         <translation>Canal %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="458"/>
+        <location filename="../app/jumpercard.cpp" line="480"/>
         <source>the card could not be painted</source>
         <translation>la fiche n'a pas pu être dessinée</translation>
     </message>
     <message>
-        <location filename="../app/jumpercard.cpp" line="465"/>
+        <location filename="../app/jumpercard.cpp" line="487"/>
         <source>only a part of the card could be written</source>
         <translation>seule une partie de la fiche a pu être écrite</translation>
     </message>
@@ -267,12 +354,12 @@ ses fenêtres contextuelles.
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="67"/>
         <source>Unknown option '%1'.</source>
         <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="75"/>
+        <location filename="../app/commandline.cpp" line="70"/>
         <source>Unknown options: %1.</source>
         <translation>Options inconnues : %1.</translation>
     </message>
@@ -313,7 +400,7 @@ ses fenêtres contextuelles.
         <translation>Guide de réglage USB-PELLIX4</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="136"/>
+        <location filename="../app/programstart.cpp" line="134"/>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>

@@ -4,12 +4,198 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="28"/>
+        <location filename="../app/commandline.cpp" line="29"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>4 チャンネル USB シリアルボード USB-PELLIX4 のジャンパの設定方法を示します</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="35"/>
+        <location filename="../app/commandline.cpp" line="36"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+</source>
+        <translation>使い方: %1 [オプション]
+%2。
+
+オプション:
+  -h, --help          このヘルプを表示して終了します。
+  -v, --version       バージョンを表示して終了します。
+  --list-modes        7 つのモードを 1 行に 1 つずつ表示して終了します。
+  --mode 名前         チャンネルのジャンパをモード「名前」にする設定方法を、
+                      両方のジャンパブロックのテキスト図とともに表示して
+                      終了します。
+  --card ファイル     ジャンパ設定カード (1 ページ) を PDF として「ファイル」
+                      に書き出して終了します。
+  --channel L=名前    --card と併用: チャンネル L (A、B、C、D のいずれか)
+                      をモード「名前」にします。繰り返し指定できます。
+                      指定のないチャンネルは RS 232 モードになります。
+
+モードの「名前」は --list-modes のいずれか (英語またはユーザーの言語) か、
+そのうち 1 つだけに当てはまる先頭部分です。大文字と小文字、空白、ダッシュは
+区別せず、英語名の「Mode」は省略できます (「rs485 4線式モード終端抵抗」、
+「rs422」)。これらのオプションにディスプレイは不要です。使い方が誤っている
+ときは終了コード 2 で、ファイルを書き込めないときは終了コード 1 で終了します。
+
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="84"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes、--mode、--card は同時に指定できません。いずれか 1 つを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel はカードのチャンネルを設定します。--card ファイル が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="96"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card には書き出す PDF ファイルの名前が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="103"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>詳しくは「%1 --help」を参照してください。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>予期しない引数「%1」があります。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="68"/>
+        <source>Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>-platform、-display、-style など、Qt の標準オプションも使用できます。
+
+このプログラムはポップアップを自分で配置しますが、それができるのは
+X11 だけです。-platform または QT_QPA_PLATFORM で別の指定がない限り、
+X サーバーが利用できる (DISPLAY) ときは、Wayland セッション内でも X11
+で動作し、X サーバーがないときだけ Wayland で動作します。その場合、
+ウィンドウとポップアップの配置はコンポジターが行います。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="85"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1: 指定どおり Wayland で動作するため、ポップアップの配置はこのプログラムではなくコンポジターが行います。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="89"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1: 使用できる X サーバーがないため、ポップアップの配置はこのプログラムではなく Wayland コンポジターが行います。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>-platform、-style など、Qt の標準オプションも使用できます。
+
+コマンドプロンプトで「Settings」と入力すると Settings.com が実行され、
+Settings.exe をプロンプトのコンソールで実行して終了を待ちます。プロンプトは
+その出力と終了コード (%ERRORLEVEL%、$LASTEXITCODE) を受け取ります。
+--list-modes、--mode、--card のいずれもないときはガイドを開き、閉じられる
+まで待ちます。引数は Unicode で読み取ります。コンソールにはすべての文字が
+表示され、ファイルやパイプにリダイレクトした出力は UTF-8 です。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1: 「%2」に当てはまるモードが複数あります:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1: 「%2」(%3) に当てはまるモードが複数あります:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1: モード「%2」はありません。%3のことですか?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1: モード「%2」はありません (%3)。%4のことですか?</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1: モード「%2」はありません。使用できるモード:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="67"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1: モード「%2」はありません (%3)。使用できるモード:</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1: チャンネル %2 に 2 つのモード「%3」と「%4」が指定されています。1 つだけ指定してください。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1: カードを %2 に書き出せませんでした: %3
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options]
 %2.
 
@@ -37,7 +223,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>使い方: %1 [オプション]
+        <translation type="vanished">使い方: %1 [オプション]
 %2。
 
 オプション:
@@ -66,107 +252,6 @@ X11 だけです。-platform または QT_QPA_PLATFORM で別の指定がない�
 X サーバーが利用できる (DISPLAY) ときは、Wayland セッション内でも X11
 で動作し、X サーバーがないときだけ Wayland で動作します。その場合、
 ウィンドウとポップアップの配置はコンポジターが行います。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="89"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes、--mode、--card は同時に指定できません。いずれか 1 つを選んでください。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel はカードのチャンネルを設定します。--card ファイル が必要です。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="101"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card には書き出す PDF ファイルの名前が必要です。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="108"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>「--channel %1」はチャンネルを指定していません。L=名前 の形で指定してください (L は A、B、C、D のいずれか)。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="120"/>
-        <source>Try '%1 --help' for more information.
-</source>
-        <translation>詳しくは「%1 --help」を参照してください。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="147"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>予期しない引数「%1」があります。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1: 指定どおり Wayland で動作するため、ポップアップの配置はこのプログラムではなくコンポジターが行います。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1: 使用できる X サーバーがないため、ポップアップの配置はこのプログラムではなく Wayland コンポジターが行います。</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>Mode</source>
-        <translation>モード</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="51"/>
-        <source>%1: '%2' could be any of these modes:</source>
-        <translation>%1: 「%2」に当てはまるモードが複数あります:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="52"/>
-        <source>%1: '%2' (%3) could be any of these modes:</source>
-        <translation>%1: 「%2」(%3) に当てはまるモードが複数あります:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="56"/>
-        <source>'%1'</source>
-        <translation>「%1」</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="59"/>
-        <source>%1 or %2</source>
-        <translation>%1 または %2</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="60"/>
-        <source>%1: there is no mode '%2'. Did you mean %3?</source>
-        <translation>%1: モード「%2」はありません。%3のことですか?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="61"/>
-        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
-        <translation>%1: モード「%2」はありません (%3)。%4のことですか?</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="65"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1: モード「%2」はありません。使用できるモード:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="66"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1: モード「%2」はありません (%3)。使用できるモード:</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="151"/>
-        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
-</source>
-        <translation>%1: チャンネル %2 に 2 つのモード「%3」と「%4」が指定されています。1 つだけ指定してください。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="163"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1: カードを %2 に書き出せませんでした: %3
 </translation>
     </message>
     <message>
@@ -231,14 +316,14 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="315"/>
-        <source>open</source>
-        <translation>オープン</translation>
-    </message>
-    <message>
         <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>ショート</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="315"/>
+        <source>open</source>
+        <translation>オープン</translation>
     </message>
     <message>
         <location filename="../app/jumpercard.cpp" line="383"/>
@@ -264,12 +349,12 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="67"/>
         <source>Unknown option '%1'.</source>
         <translation>不明なオプション「%1」があります。</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="75"/>
+        <location filename="../app/commandline.cpp" line="70"/>
         <source>Unknown options: %1.</source>
         <translation>不明なオプション: %1。</translation>
     </message>
@@ -310,7 +395,7 @@ X サーバーが利用できる (DISPLAY) ときは、Wayland セッション�
         <translation>USB-PELLIX4 設定ガイド</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="136"/>
+        <location filename="../app/programstart.cpp" line="134"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -4,12 +4,193 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="28"/>
+        <location filename="../app/commandline.cpp" line="29"/>
         <source>Shows how to set the jumpers of the USB-PELLIX4 four-channel USB serial board</source>
         <translation>说明如何设置四通道 USB 串口卡 USB-PELLIX4 的跳线</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="35"/>
+        <location filename="../app/commandline.cpp" line="36"/>
+        <source>Usage: %1 [options]
+%2.
+
+Options:
+  -h, --help          Displays this help and exits.
+  -v, --version       Displays the version and exits.
+  --list-modes        Prints the seven modes, one a line, and exits.
+  --mode NAME         Prints how to set a channel's jumpers to the mode NAME,
+                      with a text drawing of both jumper blocks, and exits.
+  --card FILE         Writes the jumper card, one page, as a PDF to FILE and
+                      exits.
+  --channel L=NAME    With --card: channel L (A, B, C or D) takes the mode NAME;
+                      may be repeated. Channels not named take RS 232 Mode.
+
+A mode NAME is any of --list-modes, in English or in the user's language, or
+the beginning of only one of them; case, spaces, dashes and the word "Mode"
+do not matter ("rs485 two wire-term", "rs422"). These options need no
+display. Wrong use ends with exit code 2, a file that cannot be written with
+exit code 1.
+
+</source>
+        <translation>用法: %1 [选项]
+%2。
+
+选项:
+  -h, --help          显示本帮助并退出。
+  -v, --version       显示版本并退出。
+  --list-modes        列出七种模式，每行一种，然后退出。
+  --mode 名称         显示如何将通道的跳线设为模式“名称”，并以文本图示
+                      画出两个跳线块，然后退出。
+  --card 文件         将跳线设置卡（一页）以 PDF 格式写入“文件”，然后
+                      退出。
+  --channel L=名称    与 --card 一起使用：通道 L（A、B、C 或 D）设为模式
+                      “名称”；可重复使用。未指定的通道使用 RS 232 模式。
+
+模式“名称”是 --list-modes 列出的任一模式（英文或用户的语言均可），或仅与
+其中一个模式相符的开头部分；不区分大小写，空格和连字符也不影响，英文名称中的
+“Mode”一词可以省略（“rs485 四线制模式终端电阻”、“rs422”）。这些选项不需要
+显示器。用法错误时以退出码 2 结束，文件无法写入时以退出码 1 结束。
+
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="84"/>
+        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
+        <translation>--list-modes、--mode 和 --card 不能同时使用：请选择其中一个。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="86"/>
+        <source>--channel sets a channel of the card: it needs --card FILE.</source>
+        <translation>--channel 用于设置卡上的通道：需要 --card 文件。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="96"/>
+        <source>--card needs the name of the PDF file to write.</source>
+        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="103"/>
+        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
+        <translation>“--channel %1”未指定通道：请以 L=名称 的形式给出，其中 L 为 A、B、C 或 D。</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="115"/>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>详细信息请参阅“%1 --help”。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/commandline.cpp" line="142"/>
+        <source>Unexpected argument '%1'.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="68"/>
+        <source>Qt's standard options, such as -platform, -display and -style, are accepted as well.
+
+The guide places its popups itself, which only X11 allows. Unless -platform or
+QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offered
+(DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
+the compositor places its windows and popups.
+</source>
+        <translation>也接受 Qt 的标准选项，例如 -platform、-display 和 -style。
+
+本程序自行放置其弹出窗口，而只有 X11 允许这样做。除非 -platform 或
+QT_QPA_PLATFORM 另有选择，只要有 X 服务器可用（DISPLAY），本程序就在
+X11 上运行，在 Wayland 会话中也是如此；只有在没有 X 服务器时才在
+Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="85"/>
+        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
+        <translation>%1：按所选在 Wayland 上运行，弹出窗口由合成器而非本程序放置。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_linux.cpp" line="89"/>
+        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
+        <translation>%1：没有可用的 X 服务器，因此弹出窗口由 Wayland 合成器而非本程序放置。</translation>
+    </message>
+    <message>
+        <location filename="../app/platformchoice_windows.cpp" line="19"/>
+        <source>Qt's standard options, such as -platform and -style, are accepted as well.
+
+At a command prompt, "Settings" runs Settings.com, which runs Settings.exe in
+the prompt's console and waits for it: the prompt gets its output and its exit
+code (%ERRORLEVEL%, $LASTEXITCODE). Without --list-modes, --mode or --card it
+opens the guide and waits until it is closed. Arguments are read in Unicode.
+The console shows every character; output redirected to a file or a pipe is
+UTF-8.
+</source>
+        <translation>也接受 Qt 的标准选项，例如 -platform 和 -style。
+
+在命令提示符中输入“Settings”会运行 Settings.com，它在提示符的控制台中
+运行 Settings.exe 并等待其结束：提示符会得到它的输出和退出码
+（%ERRORLEVEL%、$LASTEXITCODE）。不带 --list-modes、--mode 或 --card 时，
+它会打开本指南并等待其关闭。参数以 Unicode 读取。控制台可显示所有字符；
+重定向到文件或管道的输出为 UTF-8 编码。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="28"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="52"/>
+        <source>%1: '%2' could be any of these modes:</source>
+        <translation>%1：“%2”可能是以下任一模式：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="53"/>
+        <source>%1: '%2' (%3) could be any of these modes:</source>
+        <translation>%1：“%2”（%3）可能是以下任一模式：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="57"/>
+        <source>'%1'</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="60"/>
+        <source>%1 or %2</source>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="61"/>
+        <source>%1: there is no mode '%2'. Did you mean %3?</source>
+        <translation>%1：没有模式“%2”。您是指%3吗？</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="62"/>
+        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
+        <translation>%1：没有模式“%2”（%3）。您是指%4吗？</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="66"/>
+        <source>%1: there is no mode '%2'. The modes are:</source>
+        <translation>%1：没有模式“%2”。可用的模式有：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="67"/>
+        <source>%1: there is no mode '%2' (%3). The modes are:</source>
+        <translation>%1：没有模式“%2”（%3）。可用的模式有：</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="151"/>
+        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
+</source>
+        <translation>%1：为通道 %2 指定了两种模式“%3”和“%4”：请只指定一种。
+</translation>
+    </message>
+    <message>
+        <location filename="../app/terminal.cpp" line="163"/>
+        <source>%1: the card could not be written to %2: %3
+</source>
+        <translation>%1：无法将设置卡写入 %2：%3
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options]
 %2.
 
@@ -37,7 +218,7 @@ QT_QPA_PLATFORM chooses otherwise, it runs on X11 whenever an X server is offere
 (DISPLAY), also inside a Wayland session, and on Wayland only without one; there,
 the compositor places its windows and popups.
 </source>
-        <translation>用法: %1 [选项]
+        <translation type="vanished">用法: %1 [选项]
 %2。
 
 选项:
@@ -62,107 +243,6 @@ the compositor places its windows and popups.
 QT_QPA_PLATFORM 另有选择，只要有 X 服务器可用（DISPLAY），本程序就在
 X11 上运行，在 Wayland 会话中也是如此；只有在没有 X 服务器时才在
 Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="89"/>
-        <source>--list-modes, --mode and --card cannot be combined: choose one.</source>
-        <translation>--list-modes、--mode 和 --card 不能同时使用：请选择其中一个。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="91"/>
-        <source>--channel sets a channel of the card: it needs --card FILE.</source>
-        <translation>--channel 用于设置卡上的通道：需要 --card 文件。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="101"/>
-        <source>--card needs the name of the PDF file to write.</source>
-        <translation>--card 需要指定要写入的 PDF 文件名。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="108"/>
-        <source>'--channel %1' names no channel: give L=NAME, where L is A, B, C or D.</source>
-        <translation>“--channel %1”未指定通道：请以 L=名称 的形式给出，其中 L 为 A、B、C 或 D。</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="120"/>
-        <source>Try '%1 --help' for more information.
-</source>
-        <translation>详细信息请参阅“%1 --help”。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/commandline.cpp" line="147"/>
-        <source>Unexpected argument '%1'.</source>
-        <translation>意外的参数“%1”。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="70"/>
-        <source>%1: on Wayland, as chosen, the compositor places the popups, not the guide.</source>
-        <translation>%1：按所选在 Wayland 上运行，弹出窗口由合成器而非本程序放置。</translation>
-    </message>
-    <message>
-        <location filename="../app/platformchoice_linux.cpp" line="74"/>
-        <source>%1: no X server to run on, so the Wayland compositor places the popups, not the guide.</source>
-        <translation>%1：没有可用的 X 服务器，因此弹出窗口由 Wayland 合成器而非本程序放置。</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="27"/>
-        <source>Mode</source>
-        <translation>模式</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="51"/>
-        <source>%1: '%2' could be any of these modes:</source>
-        <translation>%1：“%2”可能是以下任一模式：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="52"/>
-        <source>%1: '%2' (%3) could be any of these modes:</source>
-        <translation>%1：“%2”（%3）可能是以下任一模式：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="56"/>
-        <source>'%1'</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="59"/>
-        <source>%1 or %2</source>
-        <translation>%1或%2</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="60"/>
-        <source>%1: there is no mode '%2'. Did you mean %3?</source>
-        <translation>%1：没有模式“%2”。您是指%3吗？</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="61"/>
-        <source>%1: there is no mode '%2' (%3). Did you mean %4?</source>
-        <translation>%1：没有模式“%2”（%3）。您是指%4吗？</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="65"/>
-        <source>%1: there is no mode '%2'. The modes are:</source>
-        <translation>%1：没有模式“%2”。可用的模式有：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="66"/>
-        <source>%1: there is no mode '%2' (%3). The modes are:</source>
-        <translation>%1：没有模式“%2”（%3）。可用的模式有：</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="151"/>
-        <source>%1: channel %2 is given two modes, '%3' and '%4': give it one.
-</source>
-        <translation>%1：为通道 %2 指定了两种模式“%3”和“%4”：请只指定一种。
-</translation>
-    </message>
-    <message>
-        <location filename="../app/terminal.cpp" line="163"/>
-        <source>%1: the card could not be written to %2: %3
-</source>
-        <translation>%1：无法将设置卡写入 %2：%3
 </translation>
     </message>
     <message>
@@ -223,14 +303,14 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>JumperCard</name>
     <message>
-        <location filename="../app/jumpercard.cpp" line="315"/>
-        <source>open</source>
-        <translation>断开</translation>
-    </message>
-    <message>
         <location filename="../app/jumpercard.cpp" line="314"/>
         <source>closed</source>
         <translation>短接</translation>
+    </message>
+    <message>
+        <location filename="../app/jumpercard.cpp" line="315"/>
+        <source>open</source>
+        <translation>断开</translation>
     </message>
     <message>
         <location filename="../app/jumpercard.cpp" line="383"/>
@@ -256,12 +336,12 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../app/commandline.cpp" line="72"/>
+        <location filename="../app/commandline.cpp" line="67"/>
         <source>Unknown option '%1'.</source>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="75"/>
+        <location filename="../app/commandline.cpp" line="70"/>
         <source>Unknown options: %1.</source>
         <translation>未知选项：%1。</translation>
     </message>
@@ -302,7 +382,7 @@ Wayland 上运行，此时由合成器放置其窗口和弹出窗口。
         <translation>USB-PELLIX4 设置指南</translation>
     </message>
     <message>
-        <location filename="../app/programstart.cpp" line="136"/>
+        <location filename="../app/programstart.cpp" line="134"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
