@@ -43,59 +43,15 @@ status=${PIPESTATUS[0]}
 [ "$out" = "Settings $version" ] || fail "Settings.exe --version printed '$out', not 'Settings $version'"
 ok "Settings.exe --version prints 'Settings $version' and exits 0"
 
-# start WHAT...: starts a program in the background (settings_pid) and waits for its main window
-# (main) and its help window (help).
-start() {
-  xdotool mousemove 1 1 # nowhere near the board picture
-  "$@" >"$shots/program.log" 2>&1 &
-  settings_pid=$!
-  main=$(find_window '^Setup$' 60) || exit 1
-  help=$(find_window "$help_name" 20) || exit 1
-  sleep 1 # the help window is centred again once its frame is known
-}
-
-# board_shot FILE: the board picture, as the screen shows it, cut out of a picture of the main window
-# (board_x, board_y: its place on the screen). The board is centred on the window's width below the
-# menu bar, with white around it: found as the first pixels that are not white, going down a column
-# just inside its left edge (left of the caption above it) and then going right along a row inside it.
-board_shot() {
-  local x0 top left
-  geometry "$main"
-  import -window "$main" "$shots/main.png" 2>/dev/null || fail "could not capture the main window"
-  x0=$(((client_w - board_w) / 2 + 3))
-  top=$(first_not_white "$shots/main.png" "1x$client_h+$x0+0" y 40)
-  [ -n "$top" ] || fail "no board below the menu bar in column $x0 of the main window"
-  left=$(first_not_white "$shots/main.png" "${client_w}x1+0+$((top + 3))" x)
-  board_x=$((client_x + left)) board_y=$((client_y + top))
-  main_client_x=$client_x main_client_y=$client_y
-  import -window root -crop "${board_w}x${board_h}+${board_x}+${board_y}" +repage "$1" 2>/dev/null ||
-    fail "could not capture the screen"
-}
-
-# start_popup: Start in the help window, which goes, and the mode popup that it opens (popup).
-start_popup() {
-  focus "$help"
-  xdotool key Return
-  popup=$(find_window '^Mode Settings$' 10) || exit 1
-  wait_gone "$help" || fail "the help window stayed after Start"
-  sleep 0.5
-}
-# close_popup: Escape in the mode popup, after which nothing covers the board.
-close_popup() {
-  focus "$popup"
-  xdotool key Escape
-  wait_gone "$popup" || fail "Escape did not close the popup"
-}
+source "$here/lib_program.sh"
 
 # The Linux program's board, for the comparison below.
 [ -x "$linux_bin" ] || fail "no Linux program at $linux_bin to compare with"
 start "$linux_bin"
 start_popup
 close_popup
-board_shot "$shots/linux.png"
-kill "$settings_pid"
-wait "$settings_pid" 2>/dev/null
-settings_pid=
+board_shot "$shots/linux.png" "$board_w" "$board_h" 3
+stop
 
 start "$run" "$exe"
 ok "the program starts from the folder its zip unpacks to, with nothing else on the search path"
@@ -114,7 +70,7 @@ want_x=$((main_x + (main_w - frame_w) / 2)) want_y=$((main_y + (main_h - frame_h
   fail "the help window's frame is at $frame_x,$frame_y (${frame_w}x$frame_h), not centred at $want_x,$want_y"
 ok "the help window is centred over the main window"
 
-board_shot "$shots/with-help.png" # where the board is, for the popup's place
+board_shot "$shots/with-help.png" "$board_w" "$board_h" 3 # where the board is, for the popup's place
 start_popup
 geometry "$popup"
 dx=$((board_x - main_client_x - board_design_left)) dy=$((board_y - main_client_y - board_design_top))
@@ -130,7 +86,7 @@ off_x=$((frame_x - want_x)) off_y=$((frame_y - want_y))
 ok "Start opens 'Mode Settings' at its designed place $want_x,$want_y (here ${off_x},${off_y} from it)"
 close_popup
 
-board_shot "$shots/windows.png"
+board_shot "$shots/windows.png" "$board_w" "$board_h" 3
 differing=$(compare -metric AE "$shots/linux.png" "$shots/windows.png" null: 2>&1)
 [ "$differing" = 0 ] || fail "the board differs from the Linux program's in $differing pixels"
 ok "the board's ${board_w}x$board_h pixels, highlights included, equal the Linux program's"

@@ -56,49 +56,7 @@ board_design_left=142 board_design_top=74 board_w=600 board_h=574
 mode_panel=(320 248)
 help_name='^Instructions for Settings utility$'
 
-# start WHAT...: starts a program in the background (settings_pid), its output in program.log, and
-# waits for its main window (main) and its help window (help).
-start() {
-  xdotool mousemove 1 1
-  "$@" >"$shots/program.log" 2>&1 &
-  settings_pid=$!
-  main=$(find_window '^Setup$' 90) || exit 1
-  help=$(find_window "$help_name" 30) || exit 1
-  sleep 1.5 # the help window is centred again once its frame is known
-}
-stop() {
-  kill "$settings_pid" 2>/dev/null
-  wait "$settings_pid" 2>/dev/null
-  settings_pid=
-}
-
-# board_shot FILE: the board as the screen shows it, w x h device pixels (see e2e_program.sh).
-board_shot() {
-  local x0 top left
-  geometry "$main"
-  import -window "$main" "$shots/main.png" 2>/dev/null || fail "could not capture the main window"
-  x0=$(((client_w - w) / 2 + 6))
-  top=$(first_not_white "$shots/main.png" "1x$client_h+$x0+0" y 40)
-  [ -n "$top" ] || fail "no board below the menu bar in column $x0 of the main window"
-  left=$(first_not_white "$shots/main.png" "${client_w}x1+0+$((top + 6))" x)
-  board_x=$((client_x + left)) board_y=$((client_y + top))
-  main_client_x=$client_x main_client_y=$client_y
-  import -window root -crop "${w}x${h}+${board_x}+${board_y}" +repage "$1" 2>/dev/null ||
-    fail "could not capture the screen"
-}
-
-start_popup() {
-  focus "$help"
-  xdotool key Return
-  popup=$(find_window '^Mode Settings$' 20) || exit 1
-  wait_gone "$help" || fail "the help window stayed after Start"
-  sleep 0.5
-}
-close_popup() {
-  focus "$popup"
-  xdotool key Escape
-  wait_gone "$popup" || fail "Escape did not close the popup"
-}
+source "$here/lib_program.sh"
 
 for dpi in 192 144; do
   percent=$((dpi * 100 / 96))
@@ -110,7 +68,7 @@ for dpi in 192 144; do
   QT_SCALE_FACTOR=$scale start "$linux_bin"
   start_popup
   close_popup
-  board_shot "$shots/linux-$dpi.png"
+  board_shot "$shots/linux-$dpi.png" "$w" "$h" 6
   stop
 
   "$run" reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
@@ -136,7 +94,7 @@ for dpi in 192 144; do
     fail "at $percent %, the help window's frame is at $frame_x,$frame_y (${frame_w}x$frame_h), not centred at $want_x,$want_y"
   ok "at $percent %, the help window is centred over the main window (${off_x},${off_y} from the centre)"
 
-  board_shot "$shots/with-help-$dpi.png"
+  board_shot "$shots/with-help-$dpi.png" "$w" "$h" 6
   start_popup
   geometry "$popup"
   # The designed place in the program's pixels, on the screen in device pixels: the main window's
@@ -154,7 +112,7 @@ for dpi in 192 144; do
   ok "at $percent %, Start opens 'Mode Settings' at its designed place $want_x,$want_y (here ${off_x},${off_y} from it)"
   close_popup
 
-  board_shot "$shots/windows-$dpi.png"
+  board_shot "$shots/windows-$dpi.png" "$w" "$h" 6
   if [ "$dpi" = 192 ]; then
     differing=$(compare -metric AE "$shots/linux-$dpi.png" "$shots/windows-$dpi.png" null: 2>&1)
     [ "$differing" = 0 ] ||
