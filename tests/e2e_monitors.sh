@@ -54,8 +54,9 @@ start() {
   wait_frame "$main" "0,0,$monitor_w,$monitor_h" 10
 }
 
-# unmaximise_to MAIN-ID X Y W H: gives the main window its normal state, then moves its frame to X,Y
-# and makes it W by H pixels outside.
+# unmaximise_to MAIN-ID X Y W H [settle]: gives the main window its normal state, then moves its frame to X,Y
+# and makes it W by H pixels outside; with "settle" after them, it waits for whatever bounds the
+# window then keeps instead (leaving them in geometry's variables).
 unmaximise_to() {
   /usr/bin/python3 "$here/wm_maximize.py" "$1" off || fail "could not ask for the normal state"
   for _ in $(seq 50); do
@@ -67,7 +68,7 @@ unmaximise_to() {
   local extra_w=$((frame_w - client_w)) extra_h=$((frame_h - client_h))
   xdotool windowsize "$1" $(($4 - extra_w)) $(($5 - extra_h))
   xdotool windowmove "$1" "$2" "$3"
-  wait_frame "$1" "$2,$3,$4,$5"
+  if [ "${6:-}" = settle ]; then wait_settled "$1"; else wait_frame "$1" "$2,$3,$4,$5"; fi
 }
 
 # start_popup: Start in the help window; sets popup, waits until its bounds settle.
@@ -161,20 +162,26 @@ wait_settled "$popup"
 ok "shown again from the menu, the popup keeps the place the user gave it"
 exit_from_file_menu "$main"
 
-# Not maximised, small, in the second monitor's bottom right corner (the compositor keeps a window
-# that a program moves wholly on its monitor): the mode popup, at its place on the board picture that
-# now reaches past the window's edges, would end past the monitor's right and bottom edges; it ends at
-# them, on the second monitor, not pulled back onto the first.
+# Not maximised, asked to be small (200 x 300) in the second monitor's bottom right corner: the guide
+# keeps the size that shows its heading and the whole board picture, and the compositor keeps a
+# window that a program moves wholly on its monitor, so it stands in that corner at that size. The
+# mode popup opens at its place on the board, on the second monitor, within its right and bottom
+# edges, not pulled back onto the first (a place that reaches past a monitor's edges, which a window
+# wholly on its monitor no longer gives, is held to them by tst_monitors).
 start
-unmaximise_to "$main" $((2 * monitor_w - 200)) $((monitor_h - 300)) 200 300
+unmaximise_to "$main" $((2 * monitor_w - 200)) $((monitor_h - 300)) 200 300 settle
+[ "$frame_w" -ge "$board_w" ] && [ "$frame_h" -ge "$board_h" ] ||
+  fail "asked for 200 x 300, the main window became ${frame_w}x$frame_h, smaller than the board picture"
+[ $((frame_x + frame_w)),$((frame_y + frame_h)) = $((2 * monitor_w)),"$monitor_h" ] ||
+  fail "the main window's frame ${frame_x},${frame_y},${frame_w}x$frame_h is not in the second monitor's corner"
+ok "asked for 200 x 300, the main window keeps ${frame_w}x$frame_h in the second monitor's corner"
 designed_place "$main"
 start_popup
 right=$((2 * monitor_w - frame_w)) bottom=$((monitor_h - frame_h))
-[ $((want_x + frame_w)) -gt $((2 * monitor_w)) ] && [ $((want_y + frame_h)) -gt "$monitor_h" ] ||
-  fail "the designed place $want_x,$want_y does not reach past the second monitor's right and bottom edges"
-[ "$frame_x,$frame_y" = "$right,$bottom" ] ||
-  fail "in the second monitor's corner, the popup is at $frame_x,$frame_y, not at $right,$bottom"
-ok "a popup that would reach past the second monitor's edges ends at them ($right,$bottom)"
+want_x=$((want_x < right ? want_x : right)) want_y=$((want_y < bottom ? want_y : bottom))
+[ "$frame_x,$frame_y" = "$want_x,$want_y" ] && [ "$frame_x" -ge "$monitor_w" ] ||
+  fail "in the second monitor's corner, the popup is at $frame_x,$frame_y, not at $want_x,$want_y"
+ok "in the second monitor's corner, Start opens the popup at $want_x,$want_y on that monitor"
 exit_from_file_menu "$main"
 
 echo "$passed passed, 0 failed"
