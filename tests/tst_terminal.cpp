@@ -227,10 +227,6 @@ private slots:
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.startsWith(name + QLatin1Char(':')) || run.out.startsWith(name + QChar(0xFF1A)), qPrintable(run.out));
         QCOMPARE(settings({QStringLiteral("--mode"), QStringLiteral("rs485 four wire mode-term")}, lang).out, run.out);
-#ifdef Q_OS_WIN
-        if (GetACP() != CP_UTF8)
-            QSKIP("the plain drawing of a code page without the box-drawing characters");
-#endif
         const auto columns = [](const QString &text) {
             int n = 0;
             for (const QChar c : text)
