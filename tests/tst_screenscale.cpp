@@ -80,6 +80,25 @@ QByteArray png(const QImage &image)
     return data;
 }
 
+// A row's environment: NAME=value entries, and entries that start with a dash, which are the
+// program's arguments.
+QStringList programArguments(const QStringList &environment)
+{
+    QStringList arguments{QStringLiteral("Settings")};
+    for (const QString &entry : environment)
+        if (entry.startsWith(QLatin1Char('-')))
+            arguments << entry;
+    return arguments;
+}
+
+QByteArray environmentVariable(const QStringList &environment, const char *name)
+{
+    for (const QString &entry : environment)
+        if (!entry.startsWith(QLatin1Char('-')) && entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
+            return entry.section(QLatin1Char('='), 1).toUtf8();
+    return QByteArray();
+}
+
 } // namespace
 
 class TestScreenScale : public QObject
@@ -314,17 +333,8 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QByteArray, xResources);
         QFETCH(qreal, expected);
-        // Entries that start with a dash are the program's arguments.
-        QStringList arguments{QStringLiteral("Settings")};
-        const auto variable = [&](const char *name) {
-            for (const QString &entry : environment)
-                if (!entry.startsWith(QLatin1Char('-')) && entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
-                    return entry.section(QLatin1Char('='), 1).toUtf8();
-            return QByteArray();
-        };
-        for (const QString &entry : environment)
-            if (entry.startsWith(QLatin1Char('-')))
-                arguments << entry;
+        const QStringList arguments = programArguments(environment);
+        const auto variable = [&](const char *name) { return environmentVariable(environment, name); };
 #ifdef Q_OS_WIN
         if (!variable("DISPLAY").isEmpty() || !variable("WAYLAND_DISPLAY").isEmpty())
             QSKIP("the choice between X11 and Wayland by the session's displays is Linux's");
@@ -369,16 +379,8 @@ private slots:
     {
         QFETCH(QStringList, environment);
         QFETCH(qreal, expected);
-        QStringList arguments{QStringLiteral("Settings")};
-        const auto variable = [&](const char *name) {
-            for (const QString &entry : environment)
-                if (!entry.startsWith(QLatin1Char('-')) && entry.section(QLatin1Char('='), 0, 0) == QLatin1String(name))
-                    return entry.section(QLatin1Char('='), 1).toUtf8();
-            return QByteArray();
-        };
-        for (const QString &entry : environment)
-            if (entry.startsWith(QLatin1Char('-')))
-                arguments << entry;
+        const QStringList arguments = programArguments(environment);
+        const auto variable = [&](const char *name) { return environmentVariable(environment, name); };
         const QString platform =
             app::startingPlatform(arguments, {QString(), QString(), QString::fromUtf8(variable("QT_QPA_PLATFORM"))});
         const auto windowsDpi = [](int awareness) { return awareness == 1 ? 144 : 192; };
