@@ -51,9 +51,8 @@ QImage jumper(const Layout &l, SetupCtrls::TJumperState state)
     return image;
 }
 
-} // namespace
-
-QImage drawAppIcon(int size)
+// The icon at one size as the painter draws it, in the premultiplied format that a pixmap keeps.
+QImage drawPremultiplied(int size)
 {
     QImage icon(std::max(size, 0), std::max(size, 0), QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
@@ -69,7 +68,14 @@ QImage drawAppIcon(int size)
     painter.drawImage(l.left, l.top, jumper(l, SetupCtrls::jsLeft));
     painter.drawImage(l.left, l.top + l.jumperHeight + l.gap, jumper(l, SetupCtrls::jsRight));
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return icon;
+}
+
+} // namespace
+
+QImage drawAppIcon(int size)
+{
+    return drawPremultiplied(size).convertToFormat(QImage::Format_ARGB32);
 }
 
 QByteArray appIconSvg()
@@ -166,11 +172,12 @@ QByteArray appIconIco()
 QIcon appIcon()
 {
     // The window system gets every picture of the icon with each window: the largest, for docks
-    // and task switchers on dense screens, is 128 pixels.
+    // and task switchers on dense screens, is 128 pixels. Each pixmap takes over the picture as
+    // drawn: no copy, no conversion at start-up.
     QIcon icon;
     for (int size : appIconSizes) {
         if (size <= 128)
-            icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
+            icon.addPixmap(QPixmap::fromImage(drawPremultiplied(size)));
     }
     return icon;
 }

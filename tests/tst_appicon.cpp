@@ -85,6 +85,21 @@ private slots:
         QVERIFY(has(icon, lowerRight, maroon));
     }
 
+    // The window system gets the pictures themselves, every size up to 128 pixels, pixel for pixel.
+    void windowIconHoldsThePictures()
+    {
+        const QIcon icon = app::appIcon();
+        QList<QSize> expected;
+        for (int size : app::appIconSizes)
+            if (size <= 128)
+                expected.append(QSize(size, size));
+        QCOMPARE(icon.availableSizes(), expected);
+        for (const QSize size : expected) {
+            const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown, app::drawAppIcon(size.width()));
+        }
+    }
+
     void svgMatchesThePicture()
     {
         const QByteArray svg = app::appIconSvg();

@@ -123,6 +123,52 @@ private slots:
         QCOMPARE(board.TargetRect(), target);
     }
 
+    // Controls that paint themselves opaquely lie over the picture, as the highlights do on the board;
+    // around them every pixel of the picture reaches the window, where it belongs.
+    void thePictureShowsAroundOpaqueControlsOnIt()
+    {
+        QImage pattern(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < pattern.height(); ++y)
+            for (int x = 0; x < pattern.width(); ++x)
+                pattern.setPixel(x, y, qRgb(x * 255 / 159, y * 2, (x * 7 + y * 13) % 256));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        pattern.save(&buffer, "JPEG", 95);
+
+        QWidget window;
+        window.resize(200, 160);
+        auto *board = new TBoardImage(&window);
+        board->setCenterOnForm(false);
+        board->move(20, 20);
+        board->setPictureData(data);
+        class Solid : public QWidget
+        {
+        public:
+            using QWidget::QWidget;
+            void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::magenta); }
+        };
+        const QList<QRect> covers{{10, 10, 30, 40}, {60, 30, 25, 25}, {100, 70, 50, 40}, {30, 80, 10, 10}};
+        for (const QRect &r : covers) {
+            auto *solid = new Solid(board);
+            solid->setAttribute(Qt::WA_OpaquePaintEvent);
+            solid->setGeometry(r);
+        }
+        paintNow(&window);
+        const QImage picture = board->Picture()->Image();
+        QCOMPARE(picture.size(), board->size());
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool covered = std::any_of(covers.begin(), covers.end(), [&](const QRect &r) { return r.contains(x, y); });
+                const QRgb expected = covered ? QColor(Qt::magenta).rgb() : picture.pixel(x, y);
+                if (shown.pixel(x + 20, y + 20) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1,%2: %3 where %4 belongs").arg(x).arg(y)
+                                         .arg(shown.pixel(x + 20, y + 20), 8, 16).arg(expected, 8, 16)));
+            }
+        }
+    }
+
     void opaqueOnlyWhenThePictureCoversTheControl()
     {
         TBoardImage board;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QList>
 #include <QLoggingCategory>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 
@@ -286,7 +287,24 @@ void TPicture::Draw(QPainter &painter, const QRect &target) const
     const QTransform device = painter.deviceTransform();
     const QSizeF onDevice = device.mapRect(QRectF(target)).size();
     if (onDevice == QSizeF(m_image.size()) && device.type() <= QTransform::TxScale) {
-        painter.drawImage(target.topLeft(), m_image);
+        // Child controls that paint themselves opaquely (the highlights on the board) are cut out
+        // of the area to paint, which leaves a clip of many rectangles. Through such a clip the
+        // raster engine composes the picture span by span and hands large ones to a pool of threads
+        // it starts for them; through one rectangle at a time it copies rows. The pixels are the
+        // same either way.
+        const QRegion clip = painter.paintEngine() && !painter.hasClipping() ? painter.paintEngine()->systemClip()
+                                                                          : QRegion();
+        if (clip.rectCount() > 1) {
+            const QTransform toPainter = device.inverted();
+            painter.save();
+            for (const QRect &part : clip) {
+                painter.setClipRect(toPainter.mapRect(QRectF(part)));
+                painter.drawImage(target.topLeft(), m_image);
+            }
+            painter.restore();
+        } else {
+            painter.drawImage(target.topLeft(), m_image);
+        }
     } else if (m_variant == 1 && !device.isScaling()) {
         painter.drawImage(target, m_image);
     } else {
