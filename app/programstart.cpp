@@ -8,6 +8,7 @@
 #include "app/identity.h"
 #include "app/mainform.h"
 #include "app/platformchoice.h"
+#include "app/sessionbus.h"
 #include "app/terminal.h"
 #include "components/setupctrls.h"
 #include "toolkit/platform/application.h"
@@ -108,6 +109,7 @@ int RunProgram(int argc, char **argv, const std::function<void(QApplication &)> 
         qtArgv.push_back(argument.data());
     int qtArgc = int(qtArgv.size());
     qtArgv.push_back(nullptr);
+    leaveOutFutileBusLaunch();
     // The font configuration loads, and the photograph decodes, on other processors while Qt starts
     // and the window is built; the photograph in the variant for the pixel ratio of the platform Qt
     // is going to start.

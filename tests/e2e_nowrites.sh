@@ -4,7 +4,9 @@
 # pin its popup, change modes in its list, open the help and the technical support windows from the
 # Help menu, and File, Exit. The guide keeps nothing: it opens no file for writing and creates,
 # renames or removes none, anywhere but in the runtime directory that Qt needs (XDG_RUNTIME_DIR).
-# A fresh, empty home directory shows anything it would keep there.
+# A fresh, empty home directory shows anything it would keep there. The session has no D-Bus bus
+# (none given, no socket in the fresh runtime directory): where no dbus-launch is installed either,
+# the guide starts no process at all, not even the one that the D-Bus library forks to look for it.
 set -uo pipefail
 source "$(dirname "$0")/lib_e2e.sh"
 bin=$1
@@ -22,12 +24,13 @@ stop_all() {
 trap stop_all EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+unset DBUS_SESSION_BUS_ADDRESS
 # LeakSanitizer cannot run under ptrace; in a sanitizer build the other checks look for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 trace=$work/trace
 
 xdotool mousemove 1 1
-strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2,link,linkat,symlink,symlinkat \
+strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,clone,clone3,fork,vfork,execve \
   "$bin" >"$work/settings.log" 2>&1 &
 settings_pid=$!
 
@@ -96,9 +99,27 @@ echo "ok: File, Exit ended the program"
 # Every call that writes, creates or removes a name, wherever it points but the runtime directory.
 writes=$(grep -E '(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|(creat|truncate|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat)\(' "$trace" |
   grep -v -F "\"$XDG_RUNTIME_DIR" | grep -v -E '"/dev/(null|tty)"' || true)
-calls=$(grep -c . "$trace")
+calls=$(grep -vcE '(clone|clone3|fork|vfork|execve)\(' "$trace")
 if [ -n "$writes" ]; then
   echo "$writes" | head -20 >&2
   fail "the program wrote outside its runtime directory ($(echo "$writes" | wc -l) calls of $calls traced)"
 fi
 echo "ok: $calls file calls traced, none writes outside the runtime directory"
+
+# Processes: the program's own exec, threads (clone with CLONE_THREAD) and nothing else.
+launcher_installed=
+for folder in /usr/bin ${PATH//:/ }; do
+  [ -x "$folder/dbus-launch" ] && launcher_installed=$folder/dbus-launch
+done
+if [ -n "$launcher_installed" ]; then
+  echo "ok: not checked that no process starts: $launcher_installed may find or start a bus"
+else
+  processes=$(grep -E '(clone|clone3|fork|vfork)\(' "$trace" | grep -v CLONE_THREAD || true)
+  execs=$(grep -c 'execve(' "$trace")
+  if [ -n "$processes" ] || [ "$execs" -ne 1 ]; then
+    echo "$processes" | head -5 >&2
+    grep 'execve(' "$trace" | head -5 >&2
+    fail "the program started a process in a session without a bus"
+  fi
+  echo "ok: no process started, only threads ($(grep -cE '(clone|clone3)\(' "$trace"))"
+fi
