@@ -24,12 +24,12 @@ struct BusEnvironment
     static BusEnvironment current();
 };
 
-// True when the session has no bus and no dbus-launch could start or find one.
+// True when the session has no bus and no dbus-launch could start or find one (Linux only).
 bool busLaunchIsFutile(const BusEnvironment &environment);
 
 // Before the application object: where busLaunchIsFutile(), sets DBUS_SESSION_BUS_ADDRESS for this
 // process to an address that the library refuses at once ("disabled:"). The guide starts no other
-// programs, so no other process sees it.
+// programs, so no other process sees it. On Windows it does nothing.
 void leaveOutFutileBusLaunch();
 
 } // namespace app

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/sessionbus.h"
 
-#include <QList>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -26,16 +28,12 @@ bool busLaunchIsFutile(const BusEnvironment &environment)
     if (!environment.runtimeDir.isEmpty()
         && ::stat((environment.runtimeDir + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode))
         return false;
-    QList<QByteArray> folders{environment.launcherFolder};
-    folders += environment.path.split(':');
-    for (const QByteArray &folder : folders) {
-        // An empty entry of PATH is the current folder.
-        const QByteArray launcher = (folder.isEmpty() ? QByteArray(".") : folder) + "/dbus-launch";
-        if (::access(launcher.constData(), X_OK) == 0 && ::stat(launcher.constData(), &status) == 0
-            && S_ISREG(status.st_mode))
-            return false;
-    }
-    return true;
+    // Where the library looks for dbus-launch: its own folder, then PATH (an empty entry is the
+    // current folder).
+    QStringList folders{QFile::decodeName(environment.launcherFolder)};
+    for (const QByteArray &folder : environment.path.split(':'))
+        folders.append(folder.isEmpty() ? QStringLiteral(".") : QFile::decodeName(folder));
+    return QStandardPaths::findExecutable(QStringLiteral("dbus-launch"), folders).isEmpty();
 }
 
 void leaveOutFutileBusLaunch()

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
+// Qt uses no D-Bus on Windows: there is nothing to leave out.
 #include "app/sessionbus.h"
 
 namespace app {
-
-BusEnvironment BusEnvironment::current() { return {}; }
-
-bool busLaunchIsFutile(const BusEnvironment &) { return false; }
 
 void leaveOutFutileBusLaunch() {}
 

@@ -292,8 +292,7 @@ void TPicture::Draw(QPainter &painter, const QRect &target) const
         // raster engine composes the picture span by span and hands large ones to a pool of threads
         // it starts for them; through one rectangle at a time it copies rows. The pixels are the
         // same either way.
-        const QRegion clip = painter.paintEngine() && !painter.hasClipping() ? painter.paintEngine()->systemClip()
-                                                                          : QRegion();
+        const QRegion clip = painter.hasClipping() ? QRegion() : painter.paintEngine()->systemClip();
         if (clip.rectCount() > 1) {
             const QTransform toPainter = device.inverted();
             painter.save();
