@@ -63,15 +63,32 @@ def fresh(acc):
     return acc
 
 
-# The events the program sends, as a screen reader receives them: (event type, source name, detail).
+# The events the program sends, as a screen reader receives them: [event type, source, source name,
+# detail]. The source's name is read when the event arrives; where the source cannot answer then (a
+# program busy on a loaded machine), it is read again when the events are looked at, so that no
+# event is lost for a name read too early.
 events = []
 
 
 def on_event(event):
+    entry = [event.type, event.source, None, event.detail1]
     try:
-        events.append((event.type, event.source.name if event.source else None, event.detail1))
+        entry[2] = event.source.name if event.source else None
     except Exception:
         pass
+    events.append(entry)
+
+
+def heard_events():
+    """The events so far as (event type, source name, detail)."""
+    pump()
+    for entry in events:
+        if not entry[2] and entry[1] is not None:
+            try:
+                entry[2] = entry[1].name
+            except Exception:
+                pass
+    return [(t, n, d) for t, _, n, d in events]
 
 
 def pump():
@@ -81,8 +98,7 @@ def pump():
 
 
 def heard(kind, name, detail=None):
-    pump()
-    return any(t.startswith(kind) and n == name and (detail is None or d == detail) for t, n, d in events)
+    return any(t.startswith(kind) and n == name and (detail is None or d == detail) for t, n, d in heard_events())
 
 
 def wait_for(what, probe, limit=LIMIT):
@@ -212,8 +228,8 @@ wait_for("every mode highlight checked while the popup is pinned",
 if any(checked(h) for h in highlights if h.name != T["mode"]):
     fail("a highlight of another group is checked")
 wait_for("the four mode highlights telling that they are checked",
-         lambda: pump() or sum(1 for t, n, d in events
-                               if t == "object:state-changed:checked" and n == T["mode"] and d == 1) >= 4)
+         lambda: sum(1 for t, n, d in heard_events()
+                     if t == "object:state-changed:checked" and n == T["mode"] and d == 1) >= 4)
 ok("the four mode highlights are checked while their popup is pinned, and say so")
 
 combo = wait_for("the mode list in the popup",
