@@ -48,6 +48,9 @@ private slots:
         // The heading comes with the supporter's set-up at the first idle moment.
         QVERIFY(testing::runLoopUntil([&] { return form->SetSup->HeaderLabel() != nullptr; }));
         const QRect maximised = form->frameGeometry();
+        const QRect maximisedClient = form->geometry();
+        const QRect maximisedOnServer = tk::windowSystemBounds(form.get());
+        QCOMPARE(maximisedOnServer, maximised);
 
         form->showNormal();
         QTRY_VERIFY(!form->isMaximized());
@@ -84,7 +87,12 @@ private slots:
         // still handles the resize is undone by it.
         QTRY_COMPARE(tk::windowSystemBounds(form.get()).size(), form->frameGeometry().size());
         form->showMaximized();
-        QTRY_COMPARE(form->frameGeometry(), maximised);
+        // Asked of the X server: Qt's own frame of the window (QWidget::frameGeometry) is taken again
+        // only as the client area moves or changes size, and a window manager that sends the
+        // maximised client area before it declares the smaller frame of a maximised window leaves Qt
+        // with the frame of the window before, though the window is maximised as before.
+        QTRY_COMPARE(form->geometry(), maximisedClient);
+        QTRY_COMPARE(tk::windowSystemBounds(form.get()), maximisedOnServer);
         QTRY_COMPARE(board->y(), (form->Height() - board->height()) / 2);
         TApplication::instance()->setMainForm(nullptr);
     }
