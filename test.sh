@@ -7,7 +7,8 @@
 #
 # The end-to-end checks spend most of their time waiting for windows, so the sanitizer, fuzz and
 # Windows builds compile meanwhile, one after the other, in the background at the lowest priority;
-# each run waits for its build before it starts.
+# each run waits for its build before it starts. The fuzz targets run in the background too, as soon
+# as they are built, beside the sanitizer suites.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup-deps.sh
@@ -19,27 +20,34 @@ cmake --build build -j "$jobs"
 
 logs=build/test-logs
 mkdir -p "$logs"
-# The background builds: each writes its log, and its exit code into a file of its own when done.
-build_in_background() { # NAME COMMAND...
+# The background jobs: each writes its log, and its exit code into a file of its own when done.
+in_background() { # NAME COMMAND...
   local name=$1
   shift
   rm -f "$logs/$name.status"
   if nice -n 19 "$@" >"$logs/$name.log" 2>&1; then echo 0 >"$logs/$name.status"; else echo 1 >"$logs/$name.status"; fi
 }
-# wait_for_build NAME: waits for a background build; fails with its log's end if it failed.
-wait_for_build() {
+# wait_for NAME WHAT: waits for a background job; fails with its log's end if it failed.
+wait_for() {
   while [ ! -f "$logs/$1.status" ]; do sleep 2; done
   [ "$(cat "$logs/$1.status")" = 0 ] && return 0
-  echo "test.sh: the $1 build failed ($logs/$1.log):" >&2
+  echo "test.sh: $2 failed ($logs/$1.log):" >&2
   tail -n 30 "$logs/$1.log" >&2
   return 1
 }
-set -m # the background builds in a process group of their own, ended with this script
+set -m # the background jobs in a process group of their own, ended with this script
 (
-  build_in_background asan bash -c 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null &&
+  in_background asan bash -c 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBENCH=OFF >/dev/null &&
     cmake --build build-asan -j "$0"' "$jobs"
-  build_in_background fuzz tests/fuzz/run.sh --build-only
-  build_in_background windows tests/windows/run.sh --build-only
+  in_background fuzz-build tests/fuzz/run.sh --build-only
+  # The fuzz targets need neither a display nor more than one processor, and each runs for a set
+  # time: they run beside the sanitizer suites (at the lowest priority, as the builds) instead of
+  # after them.
+  if [ "$(cat "$logs/fuzz-build.status")" = 0 ]; then
+    in_background fuzz tests/fuzz/run.sh 30 & # each fuzz target for 30 s, after its regression inputs
+  fi
+  in_background windows tests/windows/run.sh --build-only
+  wait
 ) &
 builds_pid=$!
 set +m
@@ -69,22 +77,22 @@ lap "the suites and the package check"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-if wait_for_build asan; then
+if wait_for asan "the sanitizer build"; then
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE placement || status=1
 else
   status=1
 fi
 lap "the sanitizer suites"
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
-if wait_for_build fuzz; then
-  tests/fuzz/run.sh 30 || status=1 # each fuzz target for 30 s, after its regression inputs
+if wait_for fuzz-build "the fuzz build" && wait_for fuzz "fuzzing"; then
+  cat "$logs/fuzz.log"
 else
   status=1
 fi
 lap "the fuzz targets"
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
-if wait_for_build windows; then
+if wait_for windows "the Windows build"; then
   tests/windows/run.sh || status=1
 else
   status=1

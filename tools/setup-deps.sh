@@ -58,5 +58,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # dpkg unpacks without a flush to disk after every file (--force-unsafe-io); a crash of the machine
+  # in the middle may leave the files of the packages being unpacked empty, which reinstalling them
+  # (apt-get install --reinstall) mends
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
 fi
