@@ -42,9 +42,10 @@ set -m # the background jobs in a process group of their own, ended with this sc
   in_background fuzz-build tests/fuzz/run.sh --build-only
   # The fuzz targets need neither a display nor more than one processor, and each runs for a set
   # time: they run beside the sanitizer suites (at the lowest priority, as the builds) instead of
-  # after them.
+  # after them, each for 60 s after its regression inputs, in which they try about as many inputs as
+  # in 30 s alone, and end before the sanitizer suites do.
   if [ "$(cat "$logs/fuzz-build.status")" = 0 ]; then
-    in_background fuzz tests/fuzz/run.sh 30 & # each fuzz target for 30 s, after its regression inputs
+    in_background fuzz tests/fuzz/run.sh 60 &
   fi
   in_background windows tests/windows/run.sh --build-only
   wait

@@ -31,11 +31,10 @@ for scale in 1.5 2; do
   unset QT_SCALE_FACTOR
   main=$(find_window '^Setup$') || exit 1
   help=$(find_window '^Instructions for Settings utility$' 10) || exit 1
-  sleep 0.5
-
-  geometry "$main"
+  # The window manager may move and size a new window more than once, later on a busy machine.
+  wait_settled "$main"
   main_x=$frame_x main_y=$frame_y main_w=$frame_w main_h=$frame_h
-  geometry "$help"
+  wait_settled "$help"
   [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$screen_w" ] &&
     [ $((frame_y + frame_h)) -le "$screen_h" ] ||
     fail "at $scale the help window ($frame_x,$frame_y ${frame_w}x$frame_h) is not whole on the screen"
@@ -52,8 +51,7 @@ for scale in 1.5 2; do
   focus "$help"
   xdotool key Return
   popup=$(find_window '^Mode Settings$' 5) || exit 1
-  sleep 0.5 # the frame arrives just after the popup shows; it is placed again then
-  geometry "$popup"
+  wait_settled "$popup" # the frame arrives just after the popup shows; it is placed again then
   near "$frame_x" "$want_x" 2 && near "$frame_y" "$want_y" 2 ||
     fail "at $scale the popup's frame is at $frame_x,$frame_y, not at $want_x,$want_y"
   near "$client_w" "$(times "$scale" $popup_client_w)" 1 && near "$client_h" "$(times "$scale" $popup_client_h)" 1 ||
@@ -63,8 +61,7 @@ for scale in 1.5 2; do
   open_menu "$main" alt+h >/dev/null || exit 1
   xdotool key t
   tech=$(find_window '^Technical Support$' 5) || exit 1
-  sleep 0.3
-  geometry "$tech"
+  wait_settled "$tech"
   near "$client_w" "$(times "$scale" $tech_client_w)" 1 && near "$client_h" "$(times "$scale" $tech_client_h)" 1 ||
     fail "at $scale the support window's client area is ${client_w}x$client_h, not $tech_client_w by $tech_client_h times $scale"
   [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$screen_w" ] &&
