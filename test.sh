@@ -20,6 +20,7 @@ cmake --build build -j "$jobs"
 
 logs=build/test-logs
 mkdir -p "$logs"
+rm -f "$logs"/*.status # an earlier run's, which a job of this one has not started to replace yet
 # The background jobs: each writes its log, and its exit code into a file of its own when done.
 in_background() { # NAME COMMAND...
   local name=$1
