@@ -25,7 +25,6 @@ rm -f "$logs"/*.status # an earlier run's, which a job of this one has not start
 in_background() { # NAME COMMAND...
   local name=$1
   shift
-  rm -f "$logs/$name.status"
   if nice -n 19 "$@" >"$logs/$name.log" 2>&1; then echo 0 >"$logs/$name.status"; else echo 1 >"$logs/$name.status"; fi
 }
 # wait_for NAME WHAT: waits for a background job; fails with its log's end if it failed.
