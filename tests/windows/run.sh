@@ -39,7 +39,13 @@ cmake --build "$build" -j "$(nproc)"
 [ "${1:-}" = --build-only ] && exit 0
 
 status=0
+# A suite that Wine could not start is started once more (wine-run.sh); each such start is told here.
+rm -f "$build/wine-restarts.log"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
+if [ -s "$build/wine-restarts.log" ]; then
+  echo "Windows suites that Wine started twice:"
+  cat "$build/wine-restarts.log"
+fi
 bash tests/windows/e2e_program.sh "$build" || status=1
 bash tests/windows/e2e_terminal.sh "$build" || status=1
 bash tests/windows/e2e_scale.sh "$build" || status=1
