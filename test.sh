@@ -11,7 +11,10 @@
 # as they are built, beside the sanitizer suites.
 set -euo pipefail
 cd "$(dirname "$0")"
-source tools/setup-deps.sh
+# Every package of the run, the Windows part's too when it will run, installed before anything
+# starts: installed later by the Windows build in the background, its CJK face would change the
+# faces that fontconfig gives the suites that run at that moment.
+if tests/windows/run.sh --qt-found; then source tools/setup-deps.sh windows; else source tools/setup-deps.sh; fi
 
 jobs=$(nproc)
 started=$SECONDS

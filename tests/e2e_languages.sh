@@ -115,7 +115,9 @@ for ((i = 0; i < ${#languages[@]}; i += 2)); do
     # name type encoding emb sub uni object ID: "emb" is the fourth field from the end but three.
     awk '{ if ($(NF - 4) != "yes") bad = 1 } END { exit bad }' <<<"$fonts" || fail "[ja] the card has fonts not embedded:
 $(cat "$work/fonts")"
-    pdftotext "$work/card.pdf" - | tr -d ' \n' >"$work/card.txt"
+    # In the order the card draws its text (-raw): poppler's reading of the page's layout puts the
+    # next channel's words inside a sentence, depending on the face's widths (Noto Sans CJK JP).
+    pdftotext -raw "$work/card.pdf" - | tr -d ' \n' >"$work/card.txt"
     for mode in 'RS 232 Mode' 'RS 485 Four Wire Mode-TERM'; do
       sentence=$("$bin" --mode "$mode" | head -n 1 | tr -d ' ')
       [ -n "$sentence" ] || fail "[ja] --mode \"$mode\" says nothing"

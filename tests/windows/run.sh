@@ -7,6 +7,7 @@
 # server of its own (e2e_scale.sh), and the jumper card printed from it through CUPS (e2e_print.sh).
 # Without a Qt for MinGW it says so in one line and passes.
 #   tests/windows/run.sh [--build-only]
+#   tests/windows/run.sh --qt-found   (exits with 0 when it finds a Qt for MinGW, and does nothing)
 #
 # The Qt for MinGW is an archive of the prefix qt-mingw/: QT_MINGW_ARCHIVE, else the one beside the
 # project in ../shared/windows/, else the one tools/build-qt-mingw.sh made in build-qt-mingw/.
@@ -17,6 +18,10 @@ for candidate in "${QT_MINGW_ARCHIVE:-}" ../shared/windows/qt6.4.2-libjpeg2.1.5-
   build-qt-mingw/qt6.4.2-libjpeg2.1.5-mingw64.tar.xz; do
   if [ -n "$candidate" ] && [ -f "$candidate" ]; then archive=$candidate; break; fi
 done
+if [ "${1:-}" = --qt-found ]; then
+  [ -n "$archive" ]
+  exit
+fi
 if [ -z "$archive" ]; then
   [ "${1:-}" = --build-only ] ||
     echo "Windows: skipped for want of a Qt for MinGW (../shared/windows/ has none); tools/build-qt-mingw.sh builds one."
