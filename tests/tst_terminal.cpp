@@ -38,13 +38,32 @@ Run settings(const QStringList &arguments, const QString &lang = QStringLiteral(
     if (runtimeFolder)
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(SETTINGS_BIN), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    // Lines end in CR LF on Windows' standard output.
-    const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n")); };
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, text(process.readAllStandardOutput()),
-            text(process.readAllStandardError())};
+    for (int attempt = 1;; ++attempt) {
+        process.start(QStringLiteral(SETTINGS_BIN), arguments);
+        const bool finished = process.waitForFinished(60000);
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        const bool normal = finished && process.exitStatus() == QProcess::NormalExit;
+        if (!normal)
+            qWarning().noquote() << QStringLiteral("%1 %2: %3, exit code 0x%4, %5 bytes printed")
+                                        .arg(QStringLiteral(SETTINGS_BIN), arguments.join(QLatin1Char(' ')), process.errorString())
+                                        .arg(uint(process.exitCode()), 0, 16)
+                                        .arg(out.size() + err.size());
+#ifdef Q_OS_WIN
+        // Under Wine a program now and then ends as it starts, before any code of its own runs: it
+        // printed nothing and its exit code is a Windows status, or it never started. It is started
+        // once more then (the first end is in the log above); a program that ran is taken as it ended.
+        const bool neverRan = (!finished && process.error() == QProcess::FailedToStart) ||
+                              (finished && !normal && out.isEmpty() && err.isEmpty());
+        if (neverRan && attempt == 1)
+            continue;
+#endif
+        if (!normal)
+            return {};
+        // Lines end in CR LF on Windows' standard output.
+        const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n")); };
+        return {process.exitCode(), text(out), text(err)};
+    }
 }
 
 // What pdfinfo says a PDF is: "Pages", "Page size", ...
